@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs and the machine lacks.
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+
+want=(cmake make g++ libncurses-dev)
+if [[ "${1:-run}" == test ]]; then
+  # lojban-common gives the word list the dictionary is made from; tmux
+  # drives the program in a real terminal.
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
+fi
+
+missing=()
+for pkg in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+  sudo=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  sudo=(sudo)
+else
+  echo "Cannot install packages without root.  Please run:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,32 @@
+// The consonant clusters the hyphen rules rest on, stored as texts of
+// dot-delimited entries (".bb.bc.") so that a probe ".xy." can only match a
+// whole entry.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/short_string.h"
+#include "shell/table.h"
+
+namespace kv {
+
+using ClusterText = ShortString<200>;
+
+struct ClusterTables {
+  Table1<ClusterText, 5> ImpermissibleClusters;  // pairs, and the four triples at the end of 5
+  ClusterText PermissibleInitials;
+};
+
+// Fills the tables; in the same start-up step sets the values that the
+// program's first turns read.
+void InitClusterTables(ClusterTables& tables, Text80& typedWord, std::int16_t& typedWordScore,
+                       std::int16_t& tanruLineReserve);
+
+// A pair or triple that may not stand inside a word.  Exact: upper case never matches.
+bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster);
+
+// A pair that may begin a word.
+bool IsPermissibleInitial(const ClusterTables& tables, std::string_view pair);
+
+}  // namespace kv

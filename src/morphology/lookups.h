@@ -1,0 +1,34 @@
+// Emptying the tanru and filling it from the dictionary, by keyword or by
+// rafsi, through one binary search.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "morphology/tanru.h"
+#include "shell/dictionary.h"
+#include "shell/rafsi_index.h"
+#include "shell/short_string.h"
+
+namespace kv {
+
+// Empties the record (components 1 to n) and the candidate list.
+void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n);
+
+// 1-based position of an entry whose keyword equals the key exactly, or 0.
+std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword);
+
+// 1-based position of an index item whose rafsi equals the key exactly, or 0.
+std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
+
+// Gives each component its gismu, rafsi and forms from its Keyword.
+// Raises errorFlag for each miss; names only the first, and only when
+// errorText is still empty.
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag,
+                      Text80& errorText);
+
+// Gives each component its gismu and keyword from its first rafsi slot.
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
+                   bool& errorFlag, Text80& errorText);
+
+}  // namespace kv
