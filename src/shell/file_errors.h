@@ -1,0 +1,21 @@
+// The fatal end of a failed file operation.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/system.h"
+#include "shell/short_string.h"
+
+namespace kv {
+
+// The program's own words for a file result code; "Unknown error" when unlisted.
+Text80 FileErrorMessage(std::int16_t code);
+
+// Takes the file's pending result.  Zero returns at once; anything else is
+// written as "File error <code>. <message>" between empty lines, followed by
+// a pause of 3 seconds, and ends the program by throwing ProgramExit.
+void CheckFileResult(TextFile& file, Console& console, Pause& pause);
+
+}  // namespace kv
