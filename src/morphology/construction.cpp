@@ -1,0 +1,136 @@
+#include "morphology/construction.h"
+
+#include "morphology/chosen_rafsi.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view FiveBlanks = "     ";
+
+bool ValidChoice(const TanruRecord& tanru) {
+  for (int i = 1; i <= tanru.Count; ++i) {
+    const TanruComponent& c = ComponentAt(tanru, i);
+    if (!(ChosenRafsi(c) > FiveBlanks)) return false;
+    const std::uint8_t form = ChosenForm(c);
+    if (i < tanru.Count) {
+      // A five-letter form may only end a lujvo.
+      if (form == FormCVCCV || form == FormCCVCV) return false;
+    } else if (form == FormCVC || form == FormCVCC || form == FormCCVC) {
+      return false;  // a lujvo may not end in a consonant
+    }
+  }
+  return true;
+}
+
+// The cluster probes are made of single letters; a letter beyond the end
+// of a rafsi reads as NUL, which matches no entry.
+bool PermissiblePair(const ClusterTables& tables, char a, char b) {
+  const char pair[2] = {a, b};
+  return IsPermissibleInitial(tables, std::string_view(pair, 2));
+}
+
+}  // namespace
+
+void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
+  // With no component the odometer has no digit to turn; without this the
+  // empty choice would count as valid on every call and never run out.
+  if (tanru.Count < 1) {
+    exhausted = true;
+    return;
+  }
+  if (ComponentAt(tanru, 1).ChosenSlot == 0) {
+    for (int i = 1; i <= tanru.Count; ++i) ComponentAt(tanru, i).ChosenSlot = 1;
+    if (ValidChoice(tanru)) return;
+  }
+  for (;;) {
+    int i = 1;
+    for (;;) {
+      TanruComponent& c = ComponentAt(tanru, i);
+      if (c.ChosenSlot < RafsiSlotCount) {
+        ++c.ChosenSlot;
+        break;
+      }
+      if (i == tanru.Count) {
+        exhausted = true;
+        return;
+      }
+      c.ChosenSlot = 1;
+      ++i;
+    }
+    if (ValidChoice(tanru)) return;
+  }
+}
+
+void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
+  for (int i = 1; i <= tanru.Count - 1; ++i) {
+    TanruComponent& c = ComponentAt(tanru, i);
+    c.Hyphen.Clear();
+    switch (ChosenForm(c)) {
+      case FormCVC:
+        if (NeedsJunctionHyphen(tables, tanru, i)) c.Hyphen = "y";
+        break;
+      case FormCVV:
+      case FormCVhV:
+        // Only a first CVV or CV'V takes a hyphen, and not before a final CCV.
+        if (i == 1 && (tanru.Count > 2 || ChosenForm(ComponentAt(tanru, 2)) != FormCCV)) {
+          c.Hyphen = ChosenRafsi(ComponentAt(tanru, 2)).At1(1) == 'r' ? "n" : "r";
+        }
+        break;
+      case FormCVCC:
+      case FormCCVC:
+        c.Hyphen = "y";
+        break;
+      default:
+        break;
+    }
+  }
+  if (tanru.Count >= 1 && ChosenForm(ComponentAt(tanru, 1)) == FormCVC && NeedsInitialCvcHyphen(tables, tanru)) {
+    ComponentAt(tanru, 1).Hyphen = "y";
+  }
+}
+
+bool NeedsJunctionHyphen(const ClusterTables& tables, const TanruRecord& tanru, int i) {
+  const Text5 a = ChosenRafsi(ComponentAt(tanru, i));
+  const Text5 b = ChosenRafsi(ComponentAt(tanru, i + 1));
+  const char pair[2] = {a.At1(3), b.At1(1)};
+  const char triple[3] = {a.At1(3), b.At1(1), b.At1(2)};
+  return ClusterForbidden(tables, std::string_view(pair, 2)) ||
+         ClusterForbidden(tables, std::string_view(triple, 3));
+}
+
+bool NeedsInitialCvcHyphen(const ClusterTables& tables, const TanruRecord& tanru) {
+  bool chainIntact = true;
+  bool result = false;
+  for (int i = 1; i <= tanru.Count - 1 && chainIntact && !result; ++i) {
+    const TanruComponent& c = ComponentAt(tanru, i);
+    if (ChosenForm(c) != FormCVC) {
+      chainIntact = false;
+    } else if (i > 1 && c.Hyphen == "y") {
+      result = true;
+    } else if (!PermissiblePair(tables, ChosenRafsi(c).At1(3), ChosenRafsi(ComponentAt(tanru, i + 1)).At1(1))) {
+      chainIntact = false;
+    }
+  }
+  if (chainIntact && !result && tanru.Count >= 1) {
+    const TanruComponent& last = ComponentAt(tanru, tanru.Count);
+    if (ChosenForm(last) == FormCVCCV) {
+      const Text5 rafsi = ChosenRafsi(last);
+      result = PermissiblePair(tables, rafsi.At1(3), rafsi.At1(4));
+    }
+  }
+  return result;
+}
+
+void AssembleLujvo(TanruRecord& tanru) {
+  tanru.Lujvo.Clear();
+  if (tanru.Count < 1) return;
+  for (int i = 1; i <= tanru.Count - 1; ++i) {
+    const TanruComponent& c = ComponentAt(tanru, i);
+    tanru.Lujvo.Append(ChosenRafsi(c));
+    tanru.Lujvo.Append(c.Hyphen);
+  }
+  tanru.Lujvo.Append(ChosenRafsi(ComponentAt(tanru, tanru.Count)));
+}
+
+}  // namespace kv

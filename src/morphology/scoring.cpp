@@ -1,0 +1,76 @@
+#include "morphology/scoring.h"
+
+#include "morphology/chosen_rafsi.h"
+#include "morphology/construction.h"
+#include "shell/text_utils.h"
+
+namespace kv {
+
+namespace {
+
+// The weight tables cover the codes 1 to 8.  A usable slot with any other
+// code (the loader stores whatever digit its column holds) adds nothing.
+int WeightOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormWeight[form] : 0; }
+int VowelsOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormVowels[form] : 0; }
+
+}  // namespace
+
+void ScoreLujvo(TanruRecord& tanru) {
+  int apostrophes = 0;
+  int hyphens = 0;
+  int weights = 0;
+  int vowels = 0;
+  for (int i = 1; i <= tanru.Count; ++i) {
+    const TanruComponent& c = ComponentAt(tanru, i);
+    const std::uint8_t form = ChosenForm(c);
+    if (form == FormCVhV) ++apostrophes;
+    if (!c.Hyphen.empty()) ++hyphens;
+    weights += WeightOf(form);
+    vowels += VowelsOf(form);
+  }
+  const int length = static_cast<int>(tanru.Lujvo.size());
+  // With at least one letter per component, at most six components and at
+  // most 30 letters, the sum lies between 1900 and 32082: 16 bits hold it.
+  const int score = 500 * apostrophes + 1000 * (32 - length) + 100 * (5 - hyphens) + 10 * weights + vowels;
+  tanru.Score = static_cast<std::int16_t>(score);
+}
+
+void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
+  const std::int16_t score = tanru.Score;
+  int place = 1;
+  while (place <= MaxCandidates && !(candidates.Scores[static_cast<std::size_t>(place)] < score)) ++place;
+  // Only a score above every entry that would be kept has a place; the list
+  // is left alone otherwise rather than written past its end.
+  if (place > MaxCandidates) return;
+
+  if (candidates.Count < MaxCandidates) ++candidates.Count;
+  for (int j = candidates.Count; j > place; --j) {
+    candidates.Scores[static_cast<std::size_t>(j)] = candidates.Scores[static_cast<std::size_t>(j - 1)];
+    candidates.Words[static_cast<std::size_t>(j)] = candidates.Words[static_cast<std::size_t>(j - 1)];
+  }
+  candidates.Scores[static_cast<std::size_t>(place)] = score;
+  candidates.Words[static_cast<std::size_t>(place)] = tanru.Lujvo;
+  candidates.Cutoff = candidates.Scores[MaxCandidates];
+}
+
+void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
+                  const Text80& typedWord, std::int16_t& typedWordScore,
+                  std::int16_t& lujvoFormedCount) {
+  ComponentAt(tanru, 1).ChosenSlot = 0;
+  bool exhausted = false;
+  lujvoFormedCount = 0;
+  const Text80 typedUpper = ToUpper(typedWord);
+  for (;;) {
+    NextRafsiChoice(tanru, exhausted);
+    if (exhausted) return;
+    ChooseHyphens(tables, tanru);
+    AssembleLujvo(tanru);
+    ScoreLujvo(tanru);
+    // At most 5^6 = 15625 choices, so the count stays within 16 bits.
+    ++lujvoFormedCount;
+    if (ToUpper(tanru.Lujvo) == typedUpper) typedWordScore = tanru.Score;
+    if (tanru.Score > candidates.Cutoff) InsertCandidate(candidates, tanru);
+  }
+}
+
+}  // namespace kv
