@@ -10,9 +10,38 @@
 
 namespace kv {
 
-// Reads a whole file's bytes when it is opened and serves its lines from
-// them; result codes follow the old DOS numbering (2 file not found,
-// 3 path not found, 5 access denied, 100 read past the end, 103 not open, ...).
+// The result codes a text file leaves, in the old DOS numbering.
+namespace file_result {
+inline constexpr std::int16_t Ok = 0;
+inline constexpr std::int16_t FileNotFound = 2;
+inline constexpr std::int16_t PathNotFound = 3;
+inline constexpr std::int16_t TooManyOpenFiles = 4;
+inline constexpr std::int16_t AccessDenied = 5;
+inline constexpr std::int16_t InvalidHandle = 6;
+inline constexpr std::int16_t InvalidAccessCode = 12;
+inline constexpr std::int16_t InvalidDrive = 15;
+inline constexpr std::int16_t ReadPastEnd = 100;
+inline constexpr std::int16_t NotAssigned = 102;
+inline constexpr std::int16_t NotOpen = 103;
+inline constexpr std::int16_t DriveNotReady = 152;
+inline constexpr std::int16_t DeviceReadFault = 161;
+// A host error with no near code is given this plus its errno, which the
+// message table does not list ("Unknown error") but a developer can decode.
+inline constexpr std::int16_t UnlistedHostErrorBase = 1000;
+}  // namespace file_result
+
+// The nearest DOS code for a failure of the host's file interface.  ENOENT
+// gives "file not found"; telling a missing directory apart needs the name,
+// which DiskTextFile does itself.
+std::int16_t FileResultFromErrno(int error);
+
+// Reads the whole file when it is opened and serves its lines from memory.
+//   Assign  names the file (never fails).
+//   Reset   opens it: 102 when never named, else the host's result.
+//   Eof     true at the end or at a Ctrl-Z; 103 when not open.
+//   ReadLine  the next line, at most 80 bytes; 103 when not open, 100 past the end.
+//   Close   103 when not open.
+// Every operation sets the pending result to its own outcome.
 class DiskTextFile : public TextFile {
  public:
   void Assign(std::string_view name) override;
@@ -36,7 +65,8 @@ class DiskTextFile : public TextFile {
   std::size_t pos_ = 0;
 };
 
-// A file that is not on disk: its bytes, or the result code its opening gives.
+// A file that is not on disk: its bytes, or the result code its opening
+// gives; a test can also make one line read or the closing fail.
 class MemoryTextFile : public DiskTextFile {
  public:
   explicit MemoryTextFile(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -46,12 +76,34 @@ class MemoryTextFile : public DiskTextFile {
     return f;
   }
 
+  // The lineNumber-th ReadLine (from 1) of each opening leaves code.
+  void FailReadAt(int lineNumber, std::int16_t code) {
+    failLine_ = lineNumber;
+    failLineCode_ = code;
+  }
+  void FailClose(std::int16_t code) { closeResult_ = code; }
+
+  // The name the program last opened, and how often it opened and closed.
+  [[nodiscard]] const std::string& OpenedName() const { return openedName_; }
+  [[nodiscard]] int OpenCount() const { return opens_; }
+  [[nodiscard]] int CloseCount() const { return closes_; }
+
+  Text80 ReadLine() override;
+  void Close() override;
+
  protected:
   std::optional<std::string> OpenBytes(const std::string& name) override;
 
  private:
   std::string bytes_;
   std::int16_t openResult_ = 0;
+  int failLine_ = 0;
+  std::int16_t failLineCode_ = 0;
+  std::int16_t closeResult_ = 0;
+  int linesRead_ = 0;
+  std::string openedName_;
+  int opens_ = 0;
+  int closes_ = 0;
 };
 
 }  // namespace kv

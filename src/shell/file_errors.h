@@ -18,4 +18,10 @@ Text80 FileErrorMessage(std::int16_t code);
 // a pause of 3 seconds, and ends the program by throwing ProgramExit.
 void CheckFileResult(TextFile& file, Console& console, Pause& pause);
 
+inline constexpr int FatalMessagePauseMs = 3000;
+
+// The shared end of every fatal error met while reading the dictionary:
+// the message between empty lines, the pause, then ProgramExit carrying it.
+[[noreturn]] void StopWithMessage(Console& console, Pause& pause, std::string_view message);
+
 }  // namespace kv
