@@ -1,0 +1,235 @@
+#include "console/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads a file to its end the way the loader does, failing on any result.
+std::vector<std::string> ReadAllLines(TextFile& file) {
+  std::vector<std::string> lines;
+  file.Assign("ANY.TXT");
+  EXPECT_EQ(file.TakeResult(), 0);
+  file.Reset();
+  EXPECT_EQ(file.TakeResult(), 0);
+  for (int guard = 0; guard < 100; ++guard) {
+    const bool atEnd = file.Eof();
+    EXPECT_EQ(file.TakeResult(), 0);
+    if (atEnd) break;
+    lines.push_back(file.ReadLine().str());
+    EXPECT_EQ(file.TakeResult(), 0);
+  }
+  file.Close();
+  EXPECT_EQ(file.TakeResult(), 0);
+  return lines;
+}
+
+struct LinesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+const std::string Long90 = std::string(80, 'a') + std::string(10, 'b');
+
+const LinesCase LineCases[] = {
+    {"empty file", "", {}},
+    {"one line with CR LF", "abc\r\n", {"abc"}},
+    {"last line without a line end", "abc\r\ndef", {"abc", "def"}},
+    {"empty lines", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
+    {"lone LF ends a line", "a\nb\n", {"a", "b"}},
+    {"lone CR ends a line", "a\rb\r", {"a", "b"}},
+    {"CR CR is two line ends", "a\r\r\nb", {"a", "", "b"}},
+    {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+    {"Ctrl-Z mid-line ends the file", "abc\r\nde\x1a" "fg\r\nhij\r\n", {"abc", "de"}},
+    {"Ctrl-Z at the start of a line", "abc\r\n\x1a" "def\r\n", {"abc"}},
+    {"Ctrl-Z as the first byte", "\x1a" "abc", {}},
+    {"longer than 80: the rest is skipped", Long90 + "\r\nnext\r\n", {std::string(80, 'a'), "next"}},
+    {"exactly 80", std::string(80, 'c') + "\r\n", {std::string(80, 'c')}},
+    {"long last line without a line end", Long90, {std::string(80, 'a')}},
+    {"NUL and high bytes are text", std::string("a\0\x82\xff", 4) + "\r\n", {std::string("a\0\x82\xff", 4)}},
+    {"tabs and blanks are kept", " a\tb  \r\n", {" a\tb  "}},
+};
+
+TEST(MemoryTextFile, ReadsLinesByTheLineEndRules) {
+  for (const auto& c : LineCases) {
+    SCOPED_TRACE(c.name);
+    MemoryTextFile file(c.bytes);
+    EXPECT_EQ(ReadAllLines(file), c.lines);
+  }
+}
+
+class DiskTextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kv_text_file_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  // The result code of opening name.
+  static std::int16_t OpenResult(const std::string& name) {
+    DiskTextFile file;
+    file.Assign(name);
+    EXPECT_EQ(file.TakeResult(), 0);  // naming never fails
+    file.Reset();
+    return file.TakeResult();
+  }
+  fs::path dir_;
+};
+
+TEST_F(DiskTextFileTest, ReadsTheSameLinesAsTheMemoryFile) {
+  for (const auto& c : LineCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write("lines.txt", c.bytes);
+    DiskTextFile file;
+    std::vector<std::string> lines;
+    file.Assign(path);
+    file.Reset();
+    ASSERT_EQ(file.TakeResult(), 0);
+    while (!file.Eof()) lines.push_back(file.ReadLine().str());
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST_F(DiskTextFileTest, ReadsAFileLargerThanOneBuffer) {
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  DiskTextFile file;
+  file.Assign(Write("big.txt", bytes));
+  file.Reset();
+  ASSERT_EQ(file.TakeResult(), 0);
+  int count = 0;
+  std::string last;
+  while (!file.Eof()) {
+    last = file.ReadLine().str();
+    ++count;
+  }
+  EXPECT_EQ(count, 3000);
+  EXPECT_EQ(last, "line 2999");
+}
+
+TEST_F(DiskTextFileTest, OpeningFailuresGiveTheirDosCodes) {
+  Write("present.txt", "x\r\n");
+  fs::create_directories(dir_ / "sub");
+  const struct {
+    const char* what;
+    std::string name;
+    std::int16_t code;
+  } cases[] = {
+      {"present file", (dir_ / "present.txt").string(), 0},
+      {"missing file", (dir_ / "RAFDATA.ENG").string(), 2},
+      {"missing file in the current directory", "kv-no-such-file-here.eng", 2},
+      {"empty name", "", 2},
+      {"missing directory", (dir_ / "nowhere" / "RAFDATA.ENG").string(), 3},
+      {"a file used as a directory", (dir_ / "present.txt" / "RAFDATA.ENG").string(), 3},
+      {"a directory", (dir_ / "sub").string(), 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(OpenResult(c.name), c.code);
+  }
+}
+
+TEST_F(DiskTextFileTest, AnUnreadableFileIsAccessDenied) {
+  const std::string path = Write("locked.txt", "x\r\n");
+  fs::permissions(path, fs::perms::none);
+  if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads files regardless of their mode (root)";
+  EXPECT_EQ(OpenResult(path), 5);
+}
+
+TEST(TextFileResults, OperationsOutOfTurnLeaveTheirCodes) {
+  {
+    SCOPED_TRACE("never named");
+    MemoryTextFile file("abc\r\n");
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 102);
+    EXPECT_TRUE(file.Eof());
+    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.ReadLine().str(), "");
+    EXPECT_EQ(file.TakeResult(), 103);
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 103);
+  }
+  {
+    SCOPED_TRACE("named, not opened");
+    MemoryTextFile file("abc\r\n");
+    file.Assign("X");
+    file.ReadLine();
+    EXPECT_EQ(file.TakeResult(), 103);
+  }
+  {
+    SCOPED_TRACE("read past the end");
+    MemoryTextFile file("abc\r\n");
+    file.Assign("X");
+    file.Reset();
+    EXPECT_EQ(file.ReadLine().str(), "abc");
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.ReadLine().str(), "");
+    EXPECT_EQ(file.TakeResult(), 100);
+    EXPECT_EQ(file.TakeResult(), 0);  // taking the result clears it
+  }
+  {
+    SCOPED_TRACE("closed twice, then opened again from the start");
+    MemoryTextFile file("abc\r\n");
+    file.Assign("X");
+    file.Reset();
+    file.ReadLine();
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 0);
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 103);
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.ReadLine().str(), "abc");
+  }
+  {
+    SCOPED_TRACE("an opening that fails leaves the file closed");
+    MemoryTextFile file = MemoryTextFile::Failing(5);
+    file.Assign("X");
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 5);
+    EXPECT_TRUE(file.Eof());
+    EXPECT_EQ(file.TakeResult(), 103);
+  }
+}
+
+TEST(FileResultFromErrno, GivesTheNearestDosCode) {
+  const struct {
+    int error;
+    std::int16_t code;
+  } cases[] = {
+      {0, 0},         {ENOENT, 2},    {ENOTDIR, 3},     {ENAMETOOLONG, 3}, {ELOOP, 3},
+      {EMFILE, 4},    {ENFILE, 4},    {EACCES, 5},      {EPERM, 5},        {EISDIR, 5},
+      {EBADF, 6},     {EINVAL, 12},   {ENODEV, 15},     {ENXIO, 15},       {EIO, 161},
+      {ENOMEM, 1000 + ENOMEM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(FileResultFromErrno(c.error), c.code);
+  }
+}
+
+}  // namespace
+}  // namespace kv
