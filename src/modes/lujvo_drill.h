@@ -1,0 +1,16 @@
+// The lujvo drill's own steps, apart from its entry point in modes.h.
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace kv {
+
+inline constexpr std::string_view LujvoDrillTitle = "                 LUJVO DRILL";
+inline constexpr int DrillErrorRow = 22;
+
+// Writes the question for state.tanru and reads the answer into
+// state.TypedWord (trailing blanks removed).  A tanru that needs a second
+// row pushes the prompt down by that row instead of writing over it.
+void AskBestLujvo(ProgramState& state);
+
+}  // namespace kv

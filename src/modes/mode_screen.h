@@ -1,0 +1,61 @@
+// What the four modes share on the screen: their two input forms, the
+// separators around the keyword panes, the loop of turns with its pause,
+// and the four displays of a tanru and its lujvo.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/console.h"
+#include "morphology/tanru.h"
+#include "shell/program_state.h"
+
+namespace kv {
+
+inline constexpr int KeywordPaneCount = 6;
+inline constexpr int KeywordPaneWidth = 20;
+inline constexpr std::int16_t ModeFieldAttribute = 3;  // cyan on black
+inline constexpr int PauseRow = 23;
+inline constexpr int RightListColumn = 41;
+inline constexpr std::uint8_t TurnTanruComponents = 6;
+
+// Sets up state.keywordForm (six panes from row state.InputTopRow) and
+// state.answerLineForm; each mode calls it once, when it starts.
+void ResetModeForms(ProgramState& state);
+
+// " + " after panes 1, 2 and 3 on topRow and after panes 4 and 5 below it.
+void DrawPaneSeparators(Console& console, int topRow);
+
+// Writes the text and ends the line.  A text that ends in column 80 has
+// already carried the cursor to the next row, so no line end follows it:
+// otherwise the row below would be skipped.
+void WriteScreenLine(Console& console, std::string_view text);
+
+// "Rafsi:" on its own line, then each component's first rafsi after a
+// space; the line is left open.
+void ShowRafsiLine(Console& console, const TanruRecord& tanru);
+
+// Two line ends, "English:", then the keywords joined by " + ", a new
+// line (beginning with " + ") wherever the next one would pass column 80.
+void ShowEnglishLine(Console& console, const TanruRecord& tanru);
+
+// The list's first lujvo as a line at column 1 of listTopRow.
+void ShowBestLujvo(Console& console, const CandidateList& list, int listTopRow);
+
+// The heading with the number formed on listTopRow, then the first
+// listMaxShown / 2 places at column 1 and the rest at column 41, below it.
+void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t lujvoFormedCount,
+                       int listTopRow, int listMaxShown);
+
+// The pause after a turn: one byte into state.LastKey; "*" ends the mode.
+// The second byte of an extended key stays for the next input.
+void AskContinueOrEnd(ProgramState& state);
+
+// The shared start of a turn: no error pending, tanru and list empty.
+void StartTurn(ProgramState& state);
+
+// The loop every mode runs: forms once, then turns until QuitRequested.
+using ModeTurn = void (*)(ProgramState& state);
+void RunModeTurns(ProgramState& state, ModeTurn turn);
+
+}  // namespace kv
