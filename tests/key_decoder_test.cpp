@@ -1,0 +1,184 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+void PrintTo(const DecodedInput& input, std::ostream* os) {
+  if (input.kind == DecodedInput::Kind::Refused) {
+    *os << "refused";
+  } else {
+    *os << "(" << int{input.key.character} << ", 0x" << std::hex << int{input.key.scanCode} << std::dec << ")";
+  }
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+DecodedInput K(std::uint8_t c) { return {DecodedInput::Kind::Key, {c, 0}}; }
+DecodedInput X(std::uint8_t scan) { return {DecodedInput::Kind::Key, {0, scan}}; }
+DecodedInput R() { return {DecodedInput::Kind::Refused, {}}; }
+
+constexpr std::size_t All = static_cast<std::size_t>(-1);
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<DecodedInput> inputs;
+  InputEnd end = InputEnd::NothingMore;
+  std::size_t consumed = All;  // All: every byte
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+class KeyDecoderTest : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyDecoderTest, GivesTheKeys) {
+  const Case& c = GetParam();
+  const DecodeResult result = DecodeTerminalInput(c.bytes, c.end);
+  EXPECT_EQ(result.inputs, c.inputs);
+  EXPECT_EQ(result.consumed, c.consumed == All ? c.bytes.size() : c.consumed);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+constexpr InputEnd More = InputEnd::MoreMayFollow;
+
+const Case OrdinaryKeys[] = {
+    {"letters_and_digits", "aZ 9~", {K('a'), K('Z'), K(' '), K('9'), K('~')}},
+    {"delete_byte_is_backspace", "\x7f", {K(8)}},
+    {"ctrl_h_is_backspace", "\x08", {K(8)}},
+    {"cr_is_enter", "\r", {K(13)}},
+    {"lf_is_enter", "\n", {K(13)}},
+    {"tab", "\t", {K(9)}},
+    {"control_letters_pass", "\x01\x1a", {K(1), K(26)}},
+    {"nul_is_ctrl_at_not_a_lone_prefix", "\0"s, {X(0x03)}},
+    {"ordinary_keys_need_no_wait", "ab", {K('a'), K('b')}, More},
+};
+
+const Case EscapeKeys[] = {
+    {"lone_escape", "\x1b", {K(27)}},
+    {"escape_waits_for_more", "\x1b", {}, More, 0},
+    {"escape_twice", "\x1b\x1b", {K(27), K(27)}},
+    {"escape_twice_second_waits", "\x1b\x1b", {K(27)}, More, 1},
+    {"escape_then_utf8", "\x1b\xc3\xa9", {K(27), K(0x82)}},
+    {"escape_then_space", "\x1b ", {K(27), K(' ')}},
+    {"keys_before_an_unfinished_sequence", "ab\x1b[1;", {K('a'), K('b')}, More, 2},
+};
+
+const Case CursorKeys[] = {
+    {"csi_arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {X(0x48), X(0x50), X(0x4D), X(0x4B)}},
+    {"ss3_arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {X(0x48), X(0x50), X(0x4D), X(0x4B)}},
+    {"home_end_letters", "\x1b[H\x1b[F\x1bOH\x1bOF", {X(0x47), X(0x4F), X(0x47), X(0x4F)}},
+    {"home_end_vt", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~", {X(0x47), X(0x4F), X(0x47), X(0x4F)}},
+    {"ins_del_pgup_pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {X(0x52), X(0x53), X(0x49), X(0x51)}},
+    {"shift_tab", "\x1b[Z", {X(0x0F)}},
+    {"ctrl_left_right", "\x1b[1;5D\x1b[1;5C", {X(0x73), X(0x74)}},
+    {"ctrl_end_home", "\x1b[1;5F\x1b[1;5H", {X(0x75), X(0x77)}},
+    {"ctrl_pgdn_pgup", "\x1b[6;5~\x1b[5;5~", {X(0x76), X(0x84)}},
+    {"ctrl_shift_left_is_ctrl_left", "\x1b[1;6D", {X(0x73)}},
+    {"shift_arrow_is_the_arrow", "\x1b[1;2A", {X(0x48)}},
+    {"alt_arrow", "\x1b[1;3B", {X(0xA0)}},
+    {"rxvt_ctrl_arrow_and_pgup", "\x1bOd\x1b[5^", {X(0x73), X(0x84)}},
+    {"rxvt_shift_del", "\x1b[3$", {X(0x53)}},
+    {"sequence_then_letter", "\x1b[Ax", {X(0x48), K('x')}, More},
+};
+
+const Case FunctionKeys[] = {
+    {"f1_to_f4_ss3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {X(0x3B), X(0x3C), X(0x3D), X(0x3E)}},
+    {"f1_to_f5_vt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+     {X(0x3B), X(0x3C), X(0x3D), X(0x3E), X(0x3F)}},
+    {"f6_to_f12", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+     {X(0x40), X(0x41), X(0x42), X(0x43), X(0x44), X(0x85), X(0x86)}},
+    {"linux_console_f1_f5", "\x1b[[A\x1b[[E", {X(0x3B), X(0x3F)}},
+    {"shift_f1_csi", "\x1b[1;2P", {X(0x54)}},
+    {"ctrl_f5", "\x1b[15;5~", {X(0x62)}},
+    {"alt_f12", "\x1b[24;3~", {X(0x8C)}},
+};
+
+const Case AltKeys[] = {
+    {"alt_q_and_h", "\x1bq\x1bh", {X(0x10), X(0x23)}},
+    {"alt_with_shift_same_code", "\x1bQ\x1bH", {X(0x10), X(0x23)}},
+    {"alt_letters_each_row", "\x1b" "a\x1bl\x1bz\x1bm\x1bp",
+     {X(0x1E), X(0x26), X(0x2C), X(0x32), X(0x19)}},
+    {"alt_digits", "\x1b" "1\x1b" "9\x1b" "0", {X(0x78), X(0x80), X(0x81)}},
+    {"alt_backspace", "\x1b\x7f", {X(0x0E)}},
+    {"escape_bracket_alone_is_alt_bracket", "\x1b[", {X(0x1A)}},
+    {"escape_o_alone_is_alt_o", "\x1bO", {X(0x18)}},
+    {"escape_bracket_waits", "\x1b[", {}, More, 0},
+};
+
+const Case UnknownSequences[] = {
+    {"unknown_tilde_number", "\x1b[99~", {}},
+    {"device_attributes_reply", "\x1b[?1;2c", {}},
+    {"bracketed_paste_marks", "\x1b[200~hi\x1b[201~", {K('h'), K('i')}},
+    {"unknown_final_then_key", "\x1b[1;5Xa", {K('a')}},
+    {"unfinished_waits", "\x1b[1;5", {}, More, 0},
+    {"unfinished_swallowed_when_nothing_comes", "\x1b[1;5", {}},
+    {"broken_by_control_byte", "\x1b[1\x03", {K(3)}},
+};
+
+const Case Utf8Characters[] = {
+    {"e_acute", "\xc3\xa9", {K(0x82)}},
+    {"n_tilde_u_diaeresis", "\xc3\xb1\xc3\xbc", {K(0xA4), K(0x81)}},
+    {"capital_e_acute", "\xc3\x89", {K(0x90)}},
+    {"one_half", "\xc2\xbd", {K(0xAB)}},
+    {"light_shade_three_bytes", "\xe2\x96\x91", {K(0xB0)}},
+    {"house_glyph", "\xe2\x8c\x82", {K(0x7F)}},
+    {"euro_refused", "\xe2\x82\xac", {R()}},
+    {"a_macron_refused", "\xc4\x81", {R()}},
+    {"emoji_refused_once", "\xf0\x9f\x98\x80", {R()}},
+    {"smiley_would_be_ctrl_a_refused", "\xe2\x98\xba", {R()}},
+    {"refused_between_letters", "a\xe2\x82\xac" "b", {K('a'), R(), K('b')}},
+    {"half_a_character_waits", "\xc3", {}, More, 0},
+    {"two_thirds_wait", "\xe2\x96", {}, More, 0},
+    {"half_a_character_at_the_end_refused", "\xc3", {R()}},
+    {"stray_continuation_refused", "\xa9x", {R(), K('x')}},
+    {"overlong_refused_once", "\xc0\x80", {R()}},
+    {"surrogate_refused_once", "\xed\xa0\x80", {R()}},
+    {"broken_off_by_ascii", "\xc3" "a", {R(), K('a')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ordinary, KeyDecoderTest, testing::ValuesIn(OrdinaryKeys), CaseName);
+INSTANTIATE_TEST_SUITE_P(Escape, KeyDecoderTest, testing::ValuesIn(EscapeKeys), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cursor, KeyDecoderTest, testing::ValuesIn(CursorKeys), CaseName);
+INSTANTIATE_TEST_SUITE_P(Function, KeyDecoderTest, testing::ValuesIn(FunctionKeys), CaseName);
+INSTANTIATE_TEST_SUITE_P(Alt, KeyDecoderTest, testing::ValuesIn(AltKeys), CaseName);
+INSTANTIATE_TEST_SUITE_P(Unknown, KeyDecoderTest, testing::ValuesIn(UnknownSequences), CaseName);
+INSTANTIATE_TEST_SUITE_P(Utf8, KeyDecoderTest, testing::ValuesIn(Utf8Characters), CaseName);
+
+// Bytes arrive in pieces; what the caller keeps and feeds again must give
+// the same keys as the whole at once.
+TEST(KeyDecoderPiecesTest, ByteByByteGivesTheSameKeys) {
+  const std::string input = "x\x1b[1;5D\xc3\xa9\x1bOP\x1bh\x7f\x1b[6;5~\xe2\x82\xac\r";
+  std::vector<DecodedInput> pieces;
+  std::string pending;
+  for (char c : input) {
+    pending.push_back(c);
+    const DecodeResult r = DecodeTerminalInput(pending, InputEnd::MoreMayFollow);
+    pieces.insert(pieces.end(), r.inputs.begin(), r.inputs.end());
+    pending.erase(0, r.consumed);
+  }
+  EXPECT_EQ(pending, "");
+  const std::vector<DecodedInput> expected = {K('x'), X(0x73), K(0x82), X(0x3B), X(0x23),
+                                              K(8),   X(0x76), R(),     K(13)};
+  EXPECT_EQ(pieces, expected);
+  EXPECT_EQ(DecodeTerminalInput(input, InputEnd::NothingMore).inputs, expected);
+}
+
+TEST(KeyboardBytesTest, OrdinaryKeyIsOneByteExtendedIsNulAndScanCode) {
+  EXPECT_EQ(KeyboardBytes({'a', 0}), "a");
+  EXPECT_EQ(KeyboardBytes({0x82, 0}), "\x82");
+  EXPECT_EQ(KeyboardBytes({0, 0x48}), "\0\x48"s);
+  EXPECT_EQ(KeyboardBytes({0, 0x0F}), "\0\x0f"s);
+}
+
+}  // namespace
+}  // namespace kv
