@@ -1,0 +1,180 @@
+#include "shell/startup.h"
+
+#include <array>
+#include <string>
+
+#include "modes/modes.h"
+#include "morphology/cluster_rules.h"
+#include "shell/dictionary_loader.h"
+#include "shell/rafsi_index.h"
+
+#ifndef KV_VERSION
+#define KV_VERSION "0.0.0"
+#endif
+
+namespace kv {
+
+namespace {
+
+constexpr int TitleWidth = 71;
+constexpr int NoticeWidth = 66;
+constexpr std::string_view TitleRevision = "revision 1";
+constexpr std::string_view TitleDate = "December 2026";
+
+std::string Centred(std::string_view text, int width) {
+  const int room = width - static_cast<int>(text.size());
+  if (room <= 0) return std::string(text.substr(0, static_cast<std::size_t>(width)));
+  std::string out(static_cast<std::size_t>(room / 2), ' ');
+  out += text;
+  out.append(static_cast<std::size_t>(room - room / 2), ' ');
+  return out;
+}
+
+std::string Border() { return std::string(3, ' ') + std::string(68, '*'); }
+
+std::string Framed(std::string_view text) { return "   *" + Centred(text, NoticeWidth) + "*"; }
+
+std::string VersionLine() {
+  std::string line = "Version ";
+  line += KV_VERSION;
+  line += ", ";
+  line += TitleRevision;
+  line += ", ";
+  line += TitleDate;
+  return Centred(line, TitleWidth);
+}
+
+// Rows 5 to 18: three notices of three, three and six lines with an empty
+// framed row between them.
+constexpr std::array<std::string_view, 14> NoticeRows{
+    "A program for learners of lojban: it splits lujvo into their",
+    "rafsi, forms and ranks the lujvo of a tanru, and drills you",
+    "in making lujvo and in translating them.",
+    "",
+    "This is korvantelix version " KV_VERSION ", for a text console of",
+    "80 columns by 25 rows.  Choose a drill or a tool from the menu;",
+    "in each of them, * at the pause takes you back to the menu.",
+    "",
+    "The dictionary RAFDATA.ENG derives from the public-domain",
+    "Lojban word lists: the gismu list, as Debian ships it in the",
+    "package lojban-common.  It holds 1342 gismu, each with its",
+    "rafsi and one English keyword.",
+    "Every lujvo formed gets a score; the higher the score,",
+    "the better the lujvo.",
+};
+
+bool IsMenuChoice(char c) { return std::string_view("1234qQ").find(c) != std::string_view::npos; }
+
+void DrawMenu(Console& console) {
+  console.ClearScreen();
+  console.WriteLine("                 LUJVO MENU                           ");
+  console.WriteLine();
+  console.WriteLine(" 1 - Recall:  Drill on Creating Lujvo                 ");
+  console.WriteLine(" 2 - Translate:  Drill on Translating Lujvo           ");
+  console.WriteLine(" 3 - Machine-Generate Lujvo from your input           ");
+  console.WriteLine(" 4 - Translate Lujvo: Enter lujvo to get English translation");
+  console.WriteLine();
+  console.WriteLine(" Q - Quit                                             ");
+}
+
+// Reads keys until one of "1234qQ", echoing each on the prompt row.
+char ReadMenuChoice(Console& console, Keyboard& keyboard) {
+  for (;;) {
+    console.GotoXY(1, 18);
+    console.Write("Enter your choice: ");
+    const char choice = static_cast<char>(keyboard.ReadKey());
+    console.Write(choice);
+    console.GotoXY(1, 19);
+    if (IsMenuChoice(choice)) return choice;
+    console.WriteLine("Invalid choice.  Try again.");
+  }
+}
+
+void RunChoice(ProgramState& state, char choice) {
+  switch (choice) {
+    case '1':
+      state.AnswerRow = 6;
+      state.ListTopRow = 10;
+      state.ListMaxShown = 20;
+      RunLujvoDrill(state);
+      break;
+    case '2':
+      state.InputTopRow = 10;
+      state.ListTopRow = 2;
+      state.ListMaxShown = 1;
+      RunTranslationDrill(state);
+      break;
+    case '3':
+      state.InputTopRow = 2;
+      state.ListTopRow = 5;
+      state.ListMaxShown = 32;
+      RunMachineGenerate(state);
+      break;
+    case '4':
+      RunTranslateLujvo(state);
+      break;
+    default:
+      break;
+  }
+}
+
+void ExitSteps(ProgramState& state) { state.platform.console.SetTextMode(state.SavedTextMode); }
+
+}  // namespace
+
+void ShowTitleScreen(Console& console) {
+  console.ClearScreen();
+  console.WriteLine(Border());
+  console.WriteLine("            KORVANTELIX : MAKING AND RESOLVING COMPOUND BRIVLA         ");
+  console.WriteLine(VersionLine());
+  console.WriteLine(Border());
+  for (std::string_view notice : NoticeRows) console.WriteLine(Framed(notice));
+  console.WriteLine(Border());
+  console.WriteLine();
+  console.WriteLine("                         Hit any key to continue");
+}
+
+void RunMainMenu(ProgramState& state) {
+  Console& console = state.platform.console;
+  for (;;) {
+    state.ErrorFlag = false;
+    state.ErrorText.Clear();
+    state.QuitRequested = false;
+    DrawMenu(console);
+    state.MenuChoice = ReadMenuChoice(console, state.platform.keyboard);
+    RunChoice(state, state.MenuChoice);
+    if (state.MenuChoice == 'Q' || state.MenuChoice == 'q') return;
+  }
+}
+
+int RunProgram(ProgramState& state) {
+  Console& console = state.platform.console;
+  state.SavedTextMode = console.TextMode();
+  console.SetTextColor(ProgramTextColour);
+  state.platform.random.Seed(state.platform.clock.Seed());
+  state.ErrorFlag = false;
+  state.ErrorText.Clear();
+
+  ShowTitleScreen(console);
+  state.LastKey = static_cast<char>(state.platform.keyboard.ReadKey());
+
+  console.ClearScreen();
+  console.WriteLine("Wait.  Initializing data.");
+  InitClusterTables(state.clusters, state.TypedWord, state.TypedWordScore, state.TanruLineReserve);
+  LoadDictionary(state.dictionary, DictionaryCapacity, state.platform.dictionaryFile, console,
+                 state.platform.pause);
+  BuildRafsiIndex(state.dictionary, state.rafsiIndex, RafsiIndexCapacity, state.ErrorFlag, state.ErrorText);
+
+  if (state.ErrorFlag) {
+    console.WriteLine(state.ErrorText);
+    ExitSteps(state);
+    // The exit steps cleared the screen; the caller shows the message again.
+    throw ProgramExit{0, state.ErrorText.str()};
+  }
+
+  RunMainMenu(state);
+  ExitSteps(state);
+  return 0;
+}
+
+}  // namespace kv
