@@ -15,7 +15,8 @@
 # The window is 80x25 with no status line, TERM=xterm-256color, a UTF-8
 # locale.  When the program ends its pane stays, showing what the user would
 # see afterwards (the normal screen, then a line "[program ended: status N]"),
-# so a test can check that the terminal was restored.  Works with no
+# so a test can check that the terminal was restored; the pane lives on
+# until term_stop or the end of the script.  Works with no
 # terminal and no stdin of its own (CI).
 #
 # Everything the library makes lives in one temporary folder, removed with
@@ -67,7 +68,8 @@ term_require_tmux() {
   fi
 }
 
-# term_start NAME DIR CMD [ARGS...]
+# term_start NAME DIR CMD [ARGS...]: CMD runs in DIR, so give its path in
+# full (or relative to DIR).
 term_start() {
   local name=$1 dir=$2
   shift 2
@@ -97,6 +99,8 @@ EOF
     echo "$status" >"$status_file.tmp"
     mv "$status_file.tmp" "$status_file"
     printf "[program ended: status %s]\n" "$status"
+    # The pane stays alive so that the screen stays as the program left it.
+    exec sleep 2147483647
   '
   _term_tmux "$name" -f "$conf" new-session -d -s "$name" -x 80 -y 25 \
     env TERM=xterm-256color LANG=$TERM_LIB_LOCALE LC_ALL=$TERM_LIB_LOCALE \
@@ -145,6 +149,8 @@ term_wait_exit() {
   local tries=$((seconds * 20))
   while ((tries-- > 0)); do
     if [[ -f "$TERM_LIB_DIR/$name.status" ]]; then
+      # Let the screen settle: the runner's line comes after the program's output.
+      term_wait_for "$name" "[program ended: status" 5 >/dev/null 2>&1
       cat "$TERM_LIB_DIR/$name.status"
       return 0
     fi

@@ -1,0 +1,138 @@
+# The real terminal console in a real terminal: glyphs, colour, keys, the
+# bell, resizing, and the terminal given back on every way out.
+# Called as: bash curses_console_test.sh BUILD_DIR SOURCE_DIR
+set -u
+BUILD_DIR=$(cd "$1" && pwd) || exit 1
+SOURCE_DIR=$(cd "$2" && pwd) || exit 1
+source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+term_require_tmux
+
+PROBE="$BUILD_DIR/tests/curses_probe"
+if [[ ! -x "$PROBE" ]]; then
+  echo "FAIL: $PROBE is not built"
+  exit 1
+fi
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect_key NAME LOGLINE: waits for the probe's log line of the key.
+count=0
+expect_key() {
+  local label=$1 pair=$2
+  count=$((count + 1))
+  term_wait_for p "key #$count: $pair" 5 || fail "$label should give $pair"
+}
+
+expect_restored() {
+  local name=$1 label=$2
+  [[ $(term_alternate_on "$name") == 0 ]] || fail "$label: the alternate screen is still on"
+  if term_screen "$name" | grep -qF "Glyphs:"; then
+    fail "$label: the program's screen is still shown"
+  fi
+  term_screen "$name" | head -1 | grep -qF "[program ended: status 0]" ||
+    fail "$label: the normal screen is not back where it was"
+}
+
+# --- glyphs and colour --------------------------------------------------------
+term_start p "$BUILD_DIR" "$PROBE"
+term_wait_for p "Keys: 0" || { term_stop p; exit 1; }
+first=$(term_screen p | head -1)
+[[ "$first" == "Glyphs: ☺ ☻ ♫ é ╔═╗║╚═╝ ┌─┐│└─┘ ░▒▓█" ]] || fail "glyph row reads '$first'"
+[[ $(term_alternate_on p) == 1 ]] || fail "the probe does not use the alternate screen"
+
+# Colour 3 is cyan (ANSI 36) on the terminal's own background (no 4x code).
+cyan=$(term_screen p -e | sed -n 2p)
+[[ "$cyan" == *$'\e[36mCyan text'* ]] || fail "colour 3 is not cyan: $(printf %q "$cyan")"
+[[ "$cyan" != *$'\e[40m'* && "$cyan" != *$'\e[4'[0-7]m* ]] || fail "cyan text has a background set: $(printf %q "$cyan")"
+
+# The terminal cursor stands where the model's is: after "> " on row 4.
+[[ $(_term_tmux p display-message -p -t p '#{cursor_x},#{cursor_y}') == "2,3" ]] ||
+  fail "cursor at $(_term_tmux p display-message -p -t p '#{cursor_x},#{cursor_y}'), not column 3 row 4"
+
+# --- keys -----------------------------------------------------------------------
+keys=(
+  "Up|Up|00 48"
+  "Down|Down|00 50"
+  "Left|Left|00 4B"
+  "Right|Right|00 4D"
+  "Home|Home|00 47"
+  "End|End|00 4F"
+  "PgUp|PPage|00 49"
+  "PgDn|NPage|00 51"
+  "Ins|IC|00 52"
+  "Del|DC|00 53"
+  "F1|F1|00 3B"
+  "F10|F10|00 44"
+  "F12|F12|00 86"
+  "Shift-Tab|BTab|00 0F"
+  "Ctrl-Left|C-Left|00 73"
+  "Ctrl-Right|C-Right|00 74"
+  "Ctrl-End|C-End|00 75"
+  "Ctrl-PgDn|C-NPage|00 76"
+  "Ctrl-PgUp|C-PPage|00 84"
+  "Alt-H|M-h|00 23"
+  "Alt-Q|M-q|00 10"
+  "Backspace (DEL byte)|BSpace|08 00"
+  "Backspace (Ctrl-H)|C-h|08 00"
+  "Enter|Enter|0D 00"
+  "Tab|Tab|09 00"
+  "Escape alone|Escape|1B 00"
+)
+for entry in "${keys[@]}"; do
+  IFS='|' read -r label key pair <<<"$entry"
+  term_keys p "$key"
+  expect_key "$label" "$pair"
+done
+term_keys p -l 'é'
+expect_key "é" "82 00"
+term_keys p -l 'ñ'
+expect_key "ñ" "A4 00"
+
+# A character code page 437 lacks is refused with the bell and gives no key.
+bells_before=$(term_screen p | sed -n 3p | sed 's/.*bells: \([0-9]*\).*/\1/')
+term_keys p -l '€'
+term_keys p -l 'x'
+expect_key "x after the refused €" "78 00"
+bells_after=$(term_screen p | sed -n 3p | sed 's/.*bells: \([0-9]*\).*/\1/')
+[[ "$bells_after" == $((bells_before + 1)) ]] || fail "€ should ring the bell once (bells $bells_before -> $bells_after)"
+[[ $(_term_tmux p display-message -p -t p '#{window_bell_flag}') == 1 ]] || fail "the terminal heard no bell"
+
+# --- resize -----------------------------------------------------------------------
+term_resize p 60 20
+term_wait_for p "at least 80x25" 5 || fail "a 60x20 window does not ask for a larger one"
+term_resize p 80 25
+term_wait_for p "Glyphs: ☺" 5 || fail "the screen is not redrawn at 80x25"
+if term_screen p | grep -qF "at least 80x25"; then fail "the size message stays after the resize"; fi
+term_keys p y
+expect_key "y after the resize" "79 00"
+
+# --- q ends it, the terminal is restored ----------------------------------------------
+term_keys p q
+status=$(term_wait_exit p 5) || { fail "q does not end the probe"; status=none; }
+[[ "$status" == 0 ]] || fail "q: exit status $status"
+expect_restored p "q"
+term_stop p
+
+# --- signals end it cleanly ------------------------------------------------------------
+for signal in TERM INT HUP; do
+  term_start s "$BUILD_DIR" "$PROBE"
+  if term_wait_for s "Keys: 0"; then
+    term_signal s "$signal"
+    status=$(term_wait_exit s 5) || { fail "SIG$signal does not end the probe"; status=none; }
+    [[ "$status" == 0 ]] || fail "SIG$signal: exit status $status"
+    expect_restored s "SIG$signal"
+  else
+    fail "the probe did not start for SIG$signal"
+  fi
+  term_stop s
+done
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all terminal checks passed"
