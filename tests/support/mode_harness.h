@@ -3,6 +3,7 @@
 // dictionary made by hand, all set up the way start-up leaves them.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,28 @@ class NoTextFile : public TextFile {
   [[noreturn]] static void Fail();
 };
 
+// The modes' test dictionary, small enough that every lujvo and score of
+// its tanru can be worked out by hand.  BIG, CLASS, DOG, MORE and NORTH
+// AMERICAN are as in the real gismu list (slots laid out as RAFDATA.ENG
+// lays them out); NONE has no usable rafsi, so no tanru with it forms a
+// lujvo; ZEAL and PLAN are made up to offer a CVC, CCV, CVV and CV'V rafsi
+// and a CCV, CVV and CV'V rafsi, so that their tanru has ties.
+// Draw numbers (entry - 1) are given by the constants below.
+Dictionary HandMadeDictionary();
+namespace draw {
+inline constexpr int Big = 0, Class = 1, Dog = 2, More = 3, None = 4, NorthAmerican = 5, Plan = 6,
+                     Zeal = 7;
+inline constexpr int TwoComponents = 0;    // a draw of 1..60 from 100
+inline constexpr int ThreeComponents = 60;  // 61..85
+inline constexpr int FourComponents = 85;   // 86..96
+inline constexpr int FiveComponents = 96;   // 97..100
+}  // namespace draw
+
 class ModeHarness {
  public:
   // Runs the start-up steps the modes depend on: the cluster tables (with
   // TanruLineReserve) and the rafsi index of the dictionary.
-  explicit ModeHarness(Dictionary dictionary);
+  explicit ModeHarness(Dictionary dictionary = HandMadeDictionary());
 
   // Stores the layout values as the main menu does for choice '1' to '4'.
   void ChooseMenu(char choice);
@@ -41,6 +59,9 @@ class ModeHarness {
   // Rows from..to joined with '\n', for readable failure messages.
   [[nodiscard]] std::string Rows(int from, int to) const;
   [[nodiscard]] std::string Screen() const { return Rows(1, 25); }
+
+  // Queues random draws (each the value Below(n) returns).
+  void Draw(std::initializer_list<int> values);
 
   MemoryConsole console{0x07};
   ScriptedKeyboard keys;
