@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The program in a real 80x25 terminal: title screen, menu, a refused key,
+# Q, the exit status and the terminal given back.
+#   startup_menu_test.sh BUILD_DIR SOURCE_DIR
+set -uo pipefail
+BUILD_DIR=$(cd "$1" && pwd) || exit 1
+SOURCE_DIR=$(cd "$2" && pwd) || exit 1
+source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+term_require_tmux
+
+program="$BUILD_DIR/korvantelix"
+[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# expect_row SCREEN ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
+expect_row() {
+  local got
+  got=$(sed -n "$2p" <<<"$1")
+  [[ "$got" == "$3" ]] || fail "row $2 is '$got', expected '$3'"
+}
+
+term_start s "$SOURCE_DIR/data" "$program"
+term_wait_for s "Hit any key to continue" || exit 1
+screen=$(term_screen s)
+border="   ********************************************************************"
+expect_row "$screen" 1 "$border"
+expect_row "$screen" 2 "            KORVANTELIX : MAKING AND RESOLVING COMPOUND BRIVLA"
+expect_row "$screen" 4 "$border"
+expect_row "$screen" 19 "$border"
+expect_row "$screen" 21 "                         Hit any key to continue"
+grep -q "public-domain" <<<"$screen" || fail "the title screen does not name the word lists"
+
+term_keys s x
+term_wait_for s "LUJVO MENU" || exit 1
+term_wait_for s "Enter your choice:" || exit 1
+screen=$(term_screen s)
+expect_row "$screen" 1 "                 LUJVO MENU"
+expect_row "$screen" 3 " 1 - Recall:  Drill on Creating Lujvo"
+expect_row "$screen" 4 " 2 - Translate:  Drill on Translating Lujvo"
+expect_row "$screen" 5 " 3 - Machine-Generate Lujvo from your input"
+expect_row "$screen" 6 " 4 - Translate Lujvo: Enter lujvo to get English translation"
+expect_row "$screen" 8 " Q - Quit"
+expect_row "$screen" 18 "Enter your choice:"
+
+term_keys s 7
+term_wait_for s "Invalid choice.  Try again." || exit 1
+screen=$(term_screen s)
+expect_row "$screen" 18 "Enter your choice: 7"
+expect_row "$screen" 19 "Invalid choice.  Try again."
+
+term_keys s Q
+status=$(term_wait_exit s 10) || exit 1
+[[ "$status" == 0 ]] || fail "exit status $status, expected 0"
+[[ "$(term_alternate_on s)" == 0 ]] || fail "the terminal is still on the program's screen"
+screen=$(term_screen s)
+grep -qF "[program ended: status 0]" <<<"$screen" || fail "no end line on the restored screen"
+grep -qF "LUJVO MENU" <<<"$screen" && fail "the menu is still on the screen after the end"
+term_stop s
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "ok: title, menu, refused key, Q, status 0, terminal restored"
