@@ -1,0 +1,241 @@
+// korvantelix-cli: the word-form engine without the screen, for scripts and
+// for checking word lists in bulk.
+//
+//   korvantelix-cli [--dict FILE] split [WORD...]
+//   korvantelix-cli [--dict FILE] make [KEYWORD...]
+//
+// Each word is read exactly as the translate-lujvo mode reads a typed one,
+// each tanru formed as the machine-generate mode forms one; without words
+// on the command line, standard input gives one per line.
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/memory_console.h"
+#include "console/system.h"
+#include "console/text_file.h"
+#include "morphology/cluster_rules.h"
+#include "morphology/generation.h"
+#include "morphology/lookups.h"
+#include "morphology/tanru.h"
+#include "morphology/translation.h"
+#include "shell/dictionary.h"
+#include "shell/dictionary_loader.h"
+#include "shell/rafsi_index.h"
+#include "shell/text_utils.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitRejected = 1;
+constexpr int ExitUsage = 2;
+
+constexpr std::string_view Usage =
+    "Usage: korvantelix-cli [--dict FILE] split [WORD...]\n"
+    "       korvantelix-cli [--dict FILE] make [KEYWORD...]\n"
+    "       korvantelix-cli --help | --version\n";
+
+constexpr std::string_view Help =
+    "\n"
+    "split  breaks each lujvo into its rafsi, checks that the rules build exactly\n"
+    "       that word, and prints  WORD<TAB>RAFSI ...<TAB>KEYWORD + KEYWORD ...\n"
+    "       or  WORD<TAB>error<TAB>MESSAGE.\n"
+    "make   forms every lujvo of the tanru whose English keywords are given (2 to\n"
+    "       6) and prints  # COUNT  and then the best 32 as  LUJVO<TAB>SCORE,\n"
+    "       best first; or  # error<TAB>MESSAGE.\n"
+    "\n"
+    "Without words, standard input is read: one lujvo per line for split, one\n"
+    "tanru per line for make, its keywords separated by '+'.\n"
+    "\n"
+    "--dict FILE  the dictionary to read (default RAFDATA.ENG in the current\n"
+    "             directory).\n"
+    "\n"
+    "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
+    "rejected, 2 for a wrong usage or a dictionary that cannot be read.\n";
+
+// The pause before a fatal file message is for a person watching a screen.
+class NoPause : public kv::Pause {
+ public:
+  void Milliseconds(int) override {}
+};
+
+// What the engine works on, made once and reused for every word.
+struct Engine {
+  kv::Dictionary dictionary;
+  kv::RafsiIndex index;
+  kv::ClusterTables tables;
+  kv::TanruRecord tanru;
+  kv::CandidateList candidates;
+  kv::Text80 typedWord;
+  kv::Text80 letterPattern;
+  std::int16_t typedWordScore = 0;
+  std::int16_t lujvoFormedCount = 0;
+};
+
+// The start-up steps of the program, with its messages going to stderr.
+bool StartEngine(Engine& engine, const std::string& dictPath) {
+  std::int16_t tanruLineReserve = 0;
+  kv::InitClusterTables(engine.tables, engine.typedWord, engine.typedWordScore, tanruLineReserve);
+
+  kv::DiskTextFile file;
+  kv::MemoryConsole console;
+  NoPause pause;
+  try {
+    kv::LoadDictionary(engine.dictionary, kv::DictionaryCapacity, file, console, pause, dictPath);
+  } catch (const kv::ProgramExit& exit) {
+    std::string message = exit.message;
+    if (message.empty()) {
+      for (int row = 1; row <= 25; ++row) {
+        const std::string text(kv::TrimRight(console.RowText(row)).view());
+        if (!text.empty()) message += (message.empty() ? "" : " ") + text;
+      }
+    }
+    if (message.empty()) message = "Cannot read " + dictPath;
+    std::cerr << "korvantelix-cli: " << dictPath << ": " << message << '\n';
+    return false;
+  }
+
+  bool errorFlag = false;
+  kv::Text80 errorText;
+  kv::BuildRafsiIndex(engine.dictionary, engine.index, kv::RafsiIndexCapacity, errorFlag, errorText);
+  if (errorFlag) {
+    std::cerr << "korvantelix-cli: " << dictPath << ": " << errorText.view() << '\n';
+    return false;
+  }
+  return true;
+}
+
+// One turn of the translate-lujvo mode; false when the word is rejected.
+bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
+  bool errorFlag = false;
+  kv::Text80 errorText;
+  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
+  e.typedWord = word;
+  kv::TranslateLujvo(e.tables, e.dictionary, e.index, e.typedWord, e.letterPattern, e.tanru, e.candidates,
+                     e.typedWordScore, e.lujvoFormedCount, errorFlag, errorText);
+  out << e.typedWord.view() << '\t';
+  if (errorFlag) {
+    out << "error\t" << errorText.view() << '\n';
+    return false;
+  }
+  for (int i = 1; i <= e.tanru.Count; ++i) {
+    out << (i > 1 ? " " : "") << e.tanru.Components[static_cast<std::size_t>(i)].Rafsi[1].view();
+  }
+  out << '\t';
+  for (int i = 1; i <= e.tanru.Count; ++i) {
+    out << (i > 1 ? " + " : "") << e.tanru.Components[static_cast<std::size_t>(i)].Keyword.view();
+  }
+  out << '\n';
+  return true;
+}
+
+// One turn of the machine-generate mode; false when the tanru is rejected.
+bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, std::ostream& out) {
+  bool errorFlag = false;
+  kv::Text80 errorText;
+  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
+  e.typedWord.Clear();
+  e.typedWordScore = 0;
+  kv::TakeKeywords(keywords, e.tanru, errorFlag, errorText);
+  kv::GenerateLujvo(e.tables, e.dictionary, e.tanru, e.candidates, e.typedWord, e.typedWordScore,
+                    e.lujvoFormedCount, errorFlag, errorText);
+  if (errorFlag) {
+    out << "# error\t" << errorText.view() << '\n';
+    return false;
+  }
+  out << "# " << e.lujvoFormedCount << '\n';
+  for (int i = 1; i <= e.candidates.Count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    out << e.candidates.Words[k].view() << '\t' << e.candidates.Scores[k] << '\n';
+  }
+  return true;
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// "dog + house" -> {"dog", "house"}.
+std::vector<std::string_view> KeywordsOfLine(std::string_view line) {
+  std::vector<std::string_view> keywords;
+  for (;;) {
+    const auto plus = line.find('+');
+    keywords.push_back(TrimBlanks(line.substr(0, plus)));
+    if (plus == std::string_view::npos) break;
+    line.remove_prefix(plus + 1);
+  }
+  return keywords;
+}
+
+int UsageError(std::string_view problem) {
+  std::cerr << "korvantelix-cli: " << problem << '\n' << Usage;
+  return ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+
+  std::string dictPath(kv::DictionaryFileName);
+  std::optional<std::string> command;
+  std::vector<std::string> words;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+      if (arg == "--") {
+        optionsEnded = true;
+      } else if (arg == "--help" || arg == "-h") {
+        std::cout << Usage << Help;
+        return ExitOk;
+      } else if (arg == "--version") {
+        std::cout << "korvantelix-cli " << KV_VERSION << '\n';
+        return ExitOk;
+      } else if (arg == "--dict") {
+        if (i + 1 >= argc) return UsageError("--dict needs a file name");
+        dictPath = argv[++i];
+      } else if (arg.starts_with("--dict=")) {
+        dictPath = std::string(arg.substr(7));
+      } else {
+        return UsageError("unknown option " + std::string(arg));
+      }
+    } else if (!command) {
+      command = std::string(arg);
+    } else {
+      words.emplace_back(arg);
+    }
+  }
+  if (!command) return UsageError("no command given");
+  if (*command != "split" && *command != "make") return UsageError("unknown command " + *command);
+  if (dictPath.empty()) return UsageError("--dict needs a file name");
+
+  Engine engine;
+  if (!StartEngine(engine, dictPath)) return ExitUsage;
+
+  const bool split = *command == "split";
+  bool allAccepted = true;
+  if (!words.empty()) {
+    if (split) {
+      for (const std::string& w : words) allAccepted = SplitOne(engine, w, std::cout) && allAccepted;
+    } else {
+      const std::vector<std::string_view> keywords(words.begin(), words.end());
+      allAccepted = MakeOne(engine, keywords, std::cout);
+    }
+  } else {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      const bool ok = split ? SplitOne(engine, line, std::cout) : MakeOne(engine, KeywordsOfLine(line), std::cout);
+      allAccepted = ok && allAccepted;
+    }
+  }
+  std::cout.flush();
+  return allAccepted ? ExitOk : ExitRejected;
+}
