@@ -8,6 +8,7 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 
 #include <clocale>
 #include <csignal>
@@ -194,20 +195,36 @@ void CursesConsole::Decode(bool nothingMore) {
   }
 }
 
+// Waits in poll() rather than in curses so that a terminal that has gone
+// away (end of input, hang-up without the signal) ends the program instead
+// of making every read fail at once, for ever.
 std::uint8_t CursesConsole::ReadKey() {
+  bool inputReady = false;
   while (keys_.empty()) {
     if (signalReceived != 0 || !active_) throw ProgramExit{0, ""};
-    const bool restToCome = !pending_.empty();
-    wtimeout(stdscr, restToCome ? EscapeTimeoutMs : WakeUpMs);
+    wtimeout(stdscr, 0);
     const int ch = wgetch(stdscr);  // refreshes the screen first
-    if (ch == ERR) {
-      if (restToCome) Decode(true);
-    } else if (ch == KEY_RESIZE) {
+    if (ch == KEY_RESIZE) {
       CheckSize();
-    } else if (ch >= 0 && ch <= 0xFF) {
+      continue;
+    }
+    if (ch >= 0 && ch <= 0xFF) {
+      inputReady = false;
       pending_.push_back(static_cast<char>(ch));
       Decode(false);
+      continue;
     }
+    if (inputReady) throw ProgramExit{0, ""};  // readable, yet nothing to read: the input has ended
+    const bool restToCome = !pending_.empty();
+    pollfd input{fileno(stdin), POLLIN, 0};
+    const int ready = poll(&input, 1, restToCome ? EscapeTimeoutMs : WakeUpMs);
+    if (ready == 0) {
+      if (restToCome) Decode(true);
+    } else if (ready > 0) {
+      if ((input.revents & POLLIN) == 0) throw ProgramExit{0, ""};  // hung up or closed
+      inputReady = true;
+    }
+    // ready < 0: a signal woke us; the loop looks at it
   }
   const std::uint8_t key = keys_.front();
   keys_.pop_front();

@@ -131,6 +131,26 @@ for signal in TERM INT HUP; do
   term_stop s
 done
 
+# --- a C locale still shows the glyphs (the console falls back to C.UTF-8) ---------
+term_start c "$BUILD_DIR" env LC_ALL=C LANG=C "$PROBE"
+if term_wait_for c "Keys: 0"; then
+  first=$(term_screen c | head -1)
+  [[ "$first" == "Glyphs: ☺ ☻ ♫ é ╔═╗║╚═╝ ┌─┐│└─┘ ░▒▓█" ]] || fail "under LC_ALL=C the glyph row reads '$first'"
+  term_keys c q
+  status=$(term_wait_exit c 5) || status=none
+  [[ "$status" == 0 ]] || fail "LC_ALL=C: exit status $status"
+else
+  fail "the probe did not start under LC_ALL=C"
+fi
+term_stop c
+
+# --- input that ends (no keyboard at all) ends the program instead of spinning ---------
+term_start n "$BUILD_DIR" bash -c 'exec "$0" </dev/null' "$PROBE"
+status=$(term_wait_exit n 5) || { fail "the probe does not end when its input is at an end"; status=none; }
+[[ "$status" == 0 ]] || fail "input at an end: exit status $status"
+[[ $(term_alternate_on n) == 0 ]] || fail "input at an end: the alternate screen is still on"
+term_stop n
+
 if ((failures > 0)); then
   echo "$failures check(s) failed"
   exit 1
