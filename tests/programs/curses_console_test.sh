@@ -109,6 +109,14 @@ term_wait_for p "Glyphs: ☺" 5 || fail "the screen is not redrawn at 80x25"
 if term_screen p | grep -qF "at least 80x25"; then fail "the size message stays after the resize"; fi
 term_keys p y
 expect_key "y after the resize" "79 00"
+# A larger window shows the screen in its top-left corner and nothing else.
+term_resize p 100 30
+term_keys p z  # read after the resize, so its line shows the screen redrawn
+expect_key "z at 100x30" "7A 00"
+[[ $(term_screen p | head -1) == "Glyphs: ☺ ☻ ♫ é ╔═╗║╚═╝ ┌─┐│└─┘ ░▒▓█" ]] || fail "100x30: the glyph row moved"
+[[ -z $(term_screen p | sed -n '26,30p' | tr -d ' ') ]] || fail "100x30: something below row 25"
+[[ -z $(term_screen p | cut -c81- | tr -d ' \n') ]] || fail "100x30: something right of column 80"
+term_resize p 80 25
 
 # --- q ends it, the terminal is restored ----------------------------------------------
 term_keys p q
