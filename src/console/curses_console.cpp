@@ -68,7 +68,9 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
   set_term(screen_);
   active_ = true;
   try {
-    raw();
+    // cbreak rather than raw: Ctrl-C must still end the program through
+    // SIGINT, the way a terminal user expects.
+    cbreak();
     noecho();
     nonl();
     keypad(stdscr, FALSE);  // the key decoder reads the sequences itself

@@ -139,6 +139,18 @@ for signal in TERM INT HUP; do
   term_stop s
 done
 
+# --- Ctrl-C typed at the keyboard ends it like SIGINT ------------------------------------
+term_start k "$BUILD_DIR" "$PROBE"
+if term_wait_for k "Keys: 0"; then
+  term_keys k C-c
+  status=$(term_wait_exit k 5) || { fail "Ctrl-C does not end the probe"; status=none; }
+  [[ "$status" == 0 ]] || fail "Ctrl-C: exit status $status"
+  expect_restored k "Ctrl-C"
+else
+  fail "the probe did not start for Ctrl-C"
+fi
+term_stop k
+
 # --- a C locale still shows the glyphs (the console falls back to C.UTF-8) ---------
 term_start c "$BUILD_DIR" env LC_ALL=C LANG=C "$PROBE"
 if term_wait_for c "Keys: 0"; then
