@@ -161,14 +161,37 @@ term_keys t1 '*'
 quit_from_menu t1
 
 # --- menu 2: the translation drill -------------------------------------------------
+# drill_keywords NAME: the keywords of the lujvo on row 2, found by splitting
+# it.  The rafsi "brod" belongs to all five PREDICATE VAR gismu, so a lujvo
+# with it does not tell which one was drawn: such a turn is answered with an
+# empty form and the next one is tried.
+drill_keywords() {
+  local name=$1 tries=20 lujvo split rafsi
+  while ((tries-- > 0)); do
+    lujvo=$(row "$(term_screen "$name")" 2)
+    split=$(cd "$SOURCE_DIR/data" && "$cli" split "$lujvo")
+    rafsi=$(cut -f2 <<<"$split")
+    if [[ -z "$split" || "$rafsi" == error ]]; then
+      echo "drill_keywords: korvantelix-cli could not split '$lujvo': $split" >&2
+      return 1
+    fi
+    if ! [[ " $rafsi " == *" brod "* ]]; then
+      cut -f3 <<<"$split"
+      return 0
+    fi
+    term_keys "$name" Enter
+    term_wait_for "$name" "Hit any key to continue" || return 1
+    next_turn "$name" "Enter English keywords for lujvo." || return 1
+  done
+  echo "drill_keywords: every lujvo drawn in $name had the rafsi brod" >&2
+  return 1
+}
+
 start_at_menu t2 || exit 1
 term_keys t2 2
 term_wait_for t2 "Enter English keywords for lujvo." || exit 1
-screen=$(term_screen t2)
-expect_row "$screen" 1 "              TRANSLATION DRILL"
-lujvo=$(row "$screen" 2)
-keywords=$(cd "$SOURCE_DIR/data" && "$cli" split "$lujvo" | cut -f3)
-[[ -n "$keywords" ]] || fail "korvantelix-cli could not split '$lujvo'"
+expect_row "$(term_screen t2)" 1 "              TRANSLATION DRILL"
+keywords=$(drill_keywords t2) || exit 1
 first=1
 while IFS= read -r keyword; do
   ((first)) || term_keys t2 Tab
@@ -182,8 +205,7 @@ expect_row_matches "$screen" 14 '^☻+ .* ☻+$'
 expect_row "$screen" 17 ""
 # A wrong translation shows the right keywords under "English:".
 next_turn t2 "Enter English keywords for lujvo." || exit 1
-lujvo=$(row "$(term_screen t2)" 2)
-keywords=$(cd "$SOURCE_DIR/data" && "$cli" split "$lujvo" | cut -f3)
+keywords=$(drill_keywords t2) || exit 1
 term_keys t2 -l "no such word"
 term_keys t2 Enter
 term_wait_for t2 "Hit any key to continue" || exit 1
