@@ -117,6 +117,10 @@ TEST(MachineGenerateModeTest, EachErrorStandsBelowThePaneWhereEditingEnded) {
       {"a star outside pane 1 is a keyword", "dog\t*", 3, "Cannot find \"*\" in the dictionary"},
       {"blanks after a keyword stay", "dog \tbig", 3, "Cannot find \"DOG \" in the dictionary"},
       {"a pane of blanks is a keyword", "dog\t  ", 3, "Cannot find \"  \" in the dictionary"},
+      // Accents are on from the first keyword screen; capitals leave the
+      // accented letter (0x82) as it is.
+      {"an accent typed with its marker", "cafe/\tdog", 3,
+       "Cannot find \"CAF\x82\" in the dictionary"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -126,6 +130,16 @@ TEST(MachineGenerateModeTest, EachErrorStandsBelowThePaneWhereEditingEnded) {
     EXPECT_EQ(h.Row(5), "");  // no listing
     EXPECT_EQ(h.Row(23), "Hit any key to continue, * to end");
   }
+}
+
+TEST(MachineGenerateModeTest, EachTurnNamesItsOwnFirstMiss) {
+  ModeHarness h;
+  h.ChooseMenu('3');
+  h.keys.Type("dog\tcat").Enter().Type(' ');
+  h.keys.Type("big\tbird").Enter().Type('*');
+  RunMachineGenerate(h.state);
+  EXPECT_EQ(h.keys.Pending(), 0u);
+  EXPECT_EQ(h.Row(3).substr(0, 36), "Cannot find \"BIRD\" in the dictionary");
 }
 
 TEST(MachineGenerateModeTest, StarInPaneOneEndsAtOnceAndErrorsDoNotOutliveTheirTurn) {
