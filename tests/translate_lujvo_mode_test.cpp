@@ -121,6 +121,19 @@ TEST(TranslateLujvoModeTest, StarAsTheAnswerEndsAtOnce) {
   EXPECT_EQ(h.Rows(6, 25), std::string(19, '\n'));
 }
 
+TEST(TranslateLujvoModeTest, AccentsTurnedOnByAKeywordScreenStayOnHere) {
+  ModeHarness h;
+  h.ChooseMenu('3');
+  h.keys.Type('*').Enter();
+  RunMachineGenerate(h.state);
+  h.state.QuitRequested = false;  // as the menu does before the next choice
+  h.ChooseMenu('4');
+  h.keys.Type("maukle/").Enter().Type('*');
+  RunTranslateLujvo(h.state);
+  EXPECT_EQ(h.keys.Pending(), 0u);
+  EXPECT_EQ(h.Row(5), "maukl\x82");
+}
+
 TEST(TranslateLujvoModeTest, PauseKeyOfTwoBytesFeedsItsCodeToTheNextLujvo) {
   ModeHarness h;
   h.ChooseMenu('4');
