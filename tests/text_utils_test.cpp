@@ -37,6 +37,9 @@ TEST(TrimRight, TakesAndGivesUpTo255Bytes) {
   const std::string long_text = std::string(255, 'x') + "yyy";
   EXPECT_EQ(TrimRight(long_text).str(), std::string(255, 'x'));
   EXPECT_EQ(TrimRight(std::string(250, 'x') + std::string(10, ' ')).str(), std::string(250, 'x'));
+  // The text is taken as 255 characters first: a blank that ends up last
+  // after the cut is trailing, whatever followed it in the longer text.
+  EXPECT_EQ(TrimRight(std::string(254, 'x') + " y").str(), std::string(254, 'x'));
 }
 
 TEST(ToUpper, CapitalisesOnlyAtoZ) {

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-// The text without its trailing run of bytes of code 32 or less.
+// The text (its first 255 bytes) without its trailing run of bytes of code 32 or less.
 Text255 TrimRight(std::string_view text);
 
 // Letters a-z made capitals, everything else unchanged; keeps at most 80 bytes.
