@@ -52,7 +52,9 @@ TEST(TranslationDrillTest, ScreenOfARightTranslation) {
 
 TEST(TranslationDrillTest, ScreenOfAWrongTranslationShowsTheKeywords) {
   ModeHarness h;
-  PlayOneTurn(h, ZealPlan, "plan\tzeal", 5);
+  // Accents are on from the first keyword screen: e and "/" make 0x82.
+  PlayOneTurn(h, ZealPlan, "plan\tze/al", 5);
+  EXPECT_EQ(h.Row(10).substr(0, 27), "plan" + std::string(16, ' ') + " + z\x82" "al");
   EXPECT_EQ(h.Row(14), "- Not correct -");
   EXPECT_EQ(h.Rows(15, 16), "\n");
   EXPECT_EQ(h.Row(17), "English:");
