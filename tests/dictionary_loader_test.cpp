@@ -225,5 +225,50 @@ TEST(LoadDictionary, AFileErrorEndsTheProgramWhereverItHappens) {
   }
 }
 
+// A file whose end test fails on its n-th call (from 1) of an opening.
+class FailingEndTest : public MemoryTextFile {
+ public:
+  FailingEndTest(std::string bytes, int failingCall, std::int16_t code)
+      : MemoryTextFile(std::move(bytes)), failingCall_(failingCall), code_(code) {}
+  bool Eof() override {
+    const bool atEnd = MemoryTextFile::Eof();
+    if (++calls_ == failingCall_) result_ = code_;
+    return atEnd;
+  }
+
+ private:
+  int failingCall_;
+  std::int16_t code_;
+  int calls_ = 0;
+};
+
+TEST(LoadDictionary, AFailingEndTestStopsAtOnceWithoutAMessage) {
+  // Not a file error to report: nothing is written and there is no pause.
+  const struct {
+    const char* name;
+    int failingCall;
+    int count;
+  } cases[] = {
+      {"before the first line", 1, 0},
+      {"after two lines", 3, 2},
+      {"at the end of the file", 4, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole console;
+    console.WriteLine("Wait.  Initializing data.");
+    FailingEndTest file("a\r\nb\r\nc\r\n", c.failingCall, 103);
+    Dictionary dictionary;
+    const LoadOutcome outcome = Load(dictionary, file, console);
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_TRUE(outcome.pauses.empty());
+    EXPECT_EQ(dictionary.Count(), c.count);
+    EXPECT_EQ(console.RowText(1), "Wait.  Initializing data.");
+    for (int row = 2; row <= ScreenRows; ++row) EXPECT_EQ(console.RowText(row), "") << "row " << row;
+    EXPECT_EQ(file.TakeResult(), 0);  // taken, not left pending
+  }
+}
+
 }  // namespace
 }  // namespace kv
