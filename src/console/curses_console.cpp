@@ -9,6 +9,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 
 #include <clocale>
 #include <csignal>
@@ -55,6 +56,18 @@ void Catch(int signal, struct sigaction& saved) {
   sigaction(signal, &action, &saved);
 }
 
+// Ctrl-S and Ctrl-Q are keys of the PC keyboard like any other control
+// character; with the terminal's XON/XOFF on, Ctrl-S would freeze the
+// screen instead.  Curses keeps the change as its program mode (restored
+// after a suspension) and gives the terminal its own modes back at the end;
+// the change is made on the terminal whose modes curses keeps (its output).
+void LetFlowControlKeysThrough() {
+  termios modes{};
+  if (tcgetattr(fileno(stdout), &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(fileno(stdout), TCSADRAIN, &modes) == 0) def_prog_mode();
+}
+
 }  // namespace
 
 CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttribute) {
@@ -73,6 +86,7 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     cbreak();
     noecho();
     nonl();
+    LetFlowControlKeysThrough();
     keypad(stdscr, FALSE);  // the key decoder reads the sequences itself
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);

@@ -81,6 +81,8 @@ keys=(
   "Enter|Enter|0D 00"
   "Tab|Tab|09 00"
   "Escape alone|Escape|1B 00"
+  "Ctrl-S (no flow control)|C-s|13 00"
+  "Ctrl-Q (no flow control)|C-q|11 00"
 )
 for entry in "${keys[@]}"; do
   IFS='|' read -r label key pair <<<"$entry"
@@ -124,6 +126,21 @@ status=$(term_wait_exit p 5) || { fail "q does not end the probe"; status=none; 
 [[ "$status" == 0 ]] || fail "q: exit status $status"
 expect_restored p "q"
 term_stop p
+
+# --- the terminal's own modes come back (flow control, echo, line editing) --------
+modes='stty -a | tr " " "\n" | grep -Ex -- "-?(ixon|icanon|echo)" | sort | tr "\n" " "; echo'
+term_start m "$BUILD_DIR" bash -c "$modes; \"\$0\"; $modes" "$PROBE"
+if term_wait_for m "Keys: 0"; then
+  term_keys m q
+  term_wait_exit m 5 >/dev/null || fail "q does not end the probe started from a shell"
+  before=$(term_screen m | sed -n 1p)
+  after=$(term_screen m | sed -n 2p)
+  [[ "$before" == "echo icanon ixon" ]] || fail "the test terminal starts with modes '$before'"
+  [[ "$after" == "$before" ]] || fail "the terminal's modes are '$after' afterwards, were '$before'"
+else
+  fail "the probe did not start from a shell"
+fi
+term_stop m
 
 # --- signals end it cleanly ------------------------------------------------------------
 for signal in TERM INT HUP; do

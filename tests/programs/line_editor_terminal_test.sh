@@ -179,9 +179,15 @@ term_keys e Tab
 term_keys e -l '/x/y^*'
 expect_panes e "cáfé" "àêïçñåº" "xy*" "" "" ""
 expect_cursor e 50 2
+# Control characters are typed like letters and show their glyphs; Ctrl-S
+# and Ctrl-Q are no flow control.
+term_keys e Tab C-s C-q
+term_keys e -l "z"
+expect_panes e "cáfé" "àêïçñåº" "xy*" "‼◄z" "" ""
 term_keys e Enter
 term_wait_for e "Hit any key to continue" || exit 1
-expect_row_matches e 3 '^Cannot find "CáFé" in the dictionary'
+# Written at the start of the row below the pane where editing ended.
+expect_row_matches e 4 '^Cannot find "CáFé" in the dictionary$'
 expect_row e 24 ""
 term_keys e '*'
 term_wait_for e "Enter your choice:" || exit 1
