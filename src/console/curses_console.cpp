@@ -100,6 +100,7 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     Catch(SIGINT, savedInt_);
     Catch(SIGTERM, savedTerm_);
     Catch(SIGHUP, savedHup_);
+    Catch(SIGQUIT, savedQuit_);
     CheckSize();
   } catch (...) {
     Restore();
@@ -116,6 +117,7 @@ void CursesConsole::Restore() {
   sigaction(SIGINT, &savedInt_, nullptr);
   sigaction(SIGTERM, &savedTerm_, nullptr);
   sigaction(SIGHUP, &savedHup_, nullptr);
+  sigaction(SIGQUIT, &savedQuit_, nullptr);
   delscreen(screen_);
   screen_ = nullptr;
 }

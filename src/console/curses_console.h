@@ -3,7 +3,7 @@
 //
 // Every way out of the program ends this object's life (main catches
 // kv::ProgramExit), and the destructor gives the terminal back as it was.
-// SIGINT, SIGTERM and SIGHUP only raise a flag; the next wait for a key
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP only raise a flag; the next wait for a key
 // notices it within a tenth of a second and throws ProgramExit{0, ""}.
 // Only one CursesConsole may exist at a time.
 #pragma once
@@ -68,6 +68,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   struct sigaction savedInt_ {};
   struct sigaction savedTerm_ {};
   struct sigaction savedHup_ {};
+  struct sigaction savedQuit_ {};
 };
 
 }  // namespace kv

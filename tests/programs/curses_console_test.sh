@@ -143,7 +143,7 @@ fi
 term_stop m
 
 # --- signals end it cleanly ------------------------------------------------------------
-for signal in TERM INT HUP; do
+for signal in TERM INT HUP QUIT; do
   term_start s "$BUILD_DIR" "$PROBE"
   if term_wait_for s "Keys: 0"; then
     term_signal s "$signal"
@@ -156,17 +156,19 @@ for signal in TERM INT HUP; do
   term_stop s
 done
 
-# --- Ctrl-C typed at the keyboard ends it like SIGINT ------------------------------------
-term_start k "$BUILD_DIR" "$PROBE"
-if term_wait_for k "Keys: 0"; then
-  term_keys k C-c
-  status=$(term_wait_exit k 5) || { fail "Ctrl-C does not end the probe"; status=none; }
-  [[ "$status" == 0 ]] || fail "Ctrl-C: exit status $status"
-  expect_restored k "Ctrl-C"
-else
-  fail "the probe did not start for Ctrl-C"
-fi
-term_stop k
+# --- Ctrl-C and Ctrl-\ typed at the keyboard end it like SIGINT -------------------------
+for key in 'C-c' 'C-\'; do
+  term_start k "$BUILD_DIR" "$PROBE"
+  if term_wait_for k "Keys: 0"; then
+    term_keys k "$key"
+    status=$(term_wait_exit k 5) || { fail "$key does not end the probe"; status=none; }
+    [[ "$status" == 0 ]] || fail "$key: exit status $status"
+    expect_restored k "$key"
+  else
+    fail "the probe did not start for $key"
+  fi
+  term_stop k
+done
 
 # --- a C locale still shows the glyphs (the console falls back to C.UTF-8) ---------
 term_start c "$BUILD_DIR" env LC_ALL=C LANG=C "$PROBE"
