@@ -53,6 +53,8 @@ TEST(EditFormKeys, EditsTextsScreenCursorAndBells) {
       {"backspace from the next field", false, "", "", 0, "abc" + kBackspace, "ab", "", 3, 0},
       {"typing flows into the next field", false, "", "", 0, "abcde", "abc", "de", 13, 0},
       {"backspace in the first cell beeps", true, "", "xy", 2, kBackspace, "", "xy", 11, 1},
+      {"backspace in the first cell of an empty field beeps", true, "", "", 2, kBackspace, "", "",
+       11, 1},
       {"backspace into an empty field only moves", false, "", "xy", 2, kBackspace, "", "xy", 1, 0},
       {"backspace into a shorter field deletes its last letter", false, "ab", "xy", 2, kBackspace,
        "a", "xy", 2, 0},
@@ -100,6 +102,48 @@ TEST(EditFormKeys, EditsTextsScreenCursorAndBells) {
     EXPECT_EQ(run.console.BellCount(), c.wantBells);
     EXPECT_EQ(run.console.TextAttr(), kCallerAttr);
     EXPECT_TRUE(form.exitKey.empty());
+  }
+}
+
+// Every key of the editor's table, given by its codes as the keyboard
+// delivers them, on the six keyword panes that all hold "ab cd": an X typed
+// after the key shows where the key left the cursor.
+TEST(EditFormKeys, EachKeyOfTheTableReachesItsAction) {
+  struct Case {
+    const char* name;
+    std::int16_t startField;
+    std::string keys;
+    int wantField;
+    const char* wantText;
+  };
+  const Case cases[] = {
+      {"Tab", 5, "\t", 6, "Xb cd"},
+      {"Shift-Tab", 5, Ext(0x0F), 4, "Xb cd"},
+      {"Ins", 5, Ext(0x52), 5, "Xab cd"},
+      {"Del", 5, Ext(0x53), 5, "X cd"},
+      {"Up", 5, Ext(0x48), 2, "Xb cd"},
+      {"Down", 2, Ext(0x50), 5, "Xb cd"},
+      {"Left", 5, Ext(0x4B), 4, "ab cdX"},
+      {"Right", 5, Ext(0x4D), 5, "aX cd"},
+      {"End", 5, Ext(0x4F), 5, "ab cdX"},
+      {"End, Home", 5, Ext(0x4F) + Ext(0x47), 5, "Xb cd"},
+      {"Ctrl-Left", 5, Ext(0x4F) + Ext(0x73), 5, "ab Xd"},
+      {"Ctrl-Right", 5, Ext(0x74), 5, "ab Xd"},
+      {"Ctrl-End", 5, Ext(0x4D) + Ext(0x75), 5, "aX"},
+      {"PgDn is no editing key", 5, Ext(0x51), 5, "Xb cd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputForm form = testing::SixPanes(10);
+    for (int i = 1; i <= 6; ++i) form.fields[i].text = "ab cd";
+    form.startField = c.startField;
+    FormRun run;
+    run.Edit(form, c.keys + "X");
+    for (int i = 1; i <= 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(form.fields[i].text.str(), i == c.wantField ? c.wantText : "ab cd");
+    }
+    EXPECT_EQ(run.console.BellCount(), 0);
   }
 }
 
