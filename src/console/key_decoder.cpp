@@ -224,17 +224,8 @@ class Decoder {
     const Numbers n = Parse(params);
     if (!n.valid) return;
     const int mod = Modifier(n);
+    if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
-      case 'A': Named(Named::Up, mod); break;
-      case 'B': Named(Named::Down, mod); break;
-      case 'C': Named(Named::Right, mod); break;
-      case 'D': Named(Named::Left, mod); break;
-      case 'H': Named(Named::Home, mod); break;
-      case 'F': Named(Named::End, mod); break;
-      case 'P': Named(Named::F1, mod); break;
-      case 'Q': Named(Named::F2, mod); break;
-      case 'R': Named(Named::F3, mod); break;
-      case 'S': Named(Named::F4, mod); break;
       case 'Z': Named(Named::BackTab, 1); break;
       // rxvt's Shift with the arrows, which the PC does not tell apart
       case 'a': Named(Named::Up, 1); break;
@@ -243,6 +234,26 @@ class Decoder {
       case 'd': Named(Named::Left, 1); break;
       default: break;  // unknown: swallowed
     }
+  }
+
+  // The final letters that CSI and SS3 sequences share.
+  bool CursorOrFunctionKey(std::uint8_t f, int mod) {
+    std::optional<enum Named> key;
+    switch (f) {
+      case 'A': key = Named::Up; break;
+      case 'B': key = Named::Down; break;
+      case 'C': key = Named::Right; break;
+      case 'D': key = Named::Left; break;
+      case 'H': key = Named::Home; break;
+      case 'F': key = Named::End; break;
+      case 'P': key = Named::F1; break;
+      case 'Q': key = Named::F2; break;
+      case 'R': key = Named::F3; break;
+      case 'S': key = Named::F4; break;
+      default: return false;
+    }
+    Named(*key, mod);
+    return true;
   }
 
   // ESC [ number ~ (VT) and rxvt's variants ending in ^ (Ctrl), $ (Shift)
@@ -283,17 +294,8 @@ class Decoder {
     if (!n.valid) return;
     // Old xterms put the modifier alone: ESC O 5 P.
     const int mod = n.count >= 2 ? n.value[1] : (n.count == 1 ? n.value[0] : 1);
+    if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
-      case 'A': Named(Named::Up, mod); break;
-      case 'B': Named(Named::Down, mod); break;
-      case 'C': Named(Named::Right, mod); break;
-      case 'D': Named(Named::Left, mod); break;
-      case 'H': Named(Named::Home, mod); break;
-      case 'F': Named(Named::End, mod); break;
-      case 'P': Named(Named::F1, mod); break;
-      case 'Q': Named(Named::F2, mod); break;
-      case 'R': Named(Named::F3, mod); break;
-      case 'S': Named(Named::F4, mod); break;
       // rxvt's Ctrl with the arrows
       case 'a': Named(Named::Up, 5); break;
       case 'b': Named(Named::Down, 5); break;

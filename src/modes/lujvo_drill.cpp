@@ -81,15 +81,7 @@ void AskBestLujvo(ProgramState& state) {
 
   console.GotoXY(1, state.AnswerRow - 1 + extraRows);
   console.Write("Enter the best lujvo: ");
-  InputField& field = state.answerLineForm.fields[1];
-  field.text.Clear();
-  field.width = AnswerWidth;
-  field.row = static_cast<std::int16_t>(console.WhereY());
-  field.column = static_cast<std::int16_t>(console.WhereX());
-  ClearInputFields(state.answerLineForm);
-  state.editor.EditForm(state.answerLineForm);
-  console.WriteLine();
-  state.TypedWord = TrimRight(field.text);
+  state.TypedWord = ReadAnswerLine(state, AnswerWidth);
 }
 
 void RunLujvoDrill(ProgramState& state) { RunModeTurns(state, LujvoDrillTurn); }

@@ -2,6 +2,7 @@
 
 #include "lineedit/input_form.h"
 #include "shell/short_string.h"
+#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -117,6 +118,20 @@ void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t
     console.GotoXY(RightListColumn, listTopRow + g - half);
     WriteCandidate(console, list, g);
   }
+}
+
+Text80 ReadAnswerLine(ProgramState& state, std::int16_t width) {
+  Console& console = state.platform.console;
+  InputForm& form = state.answerLineForm;
+  InputField& field = form.fields[1];
+  field.text.Clear();
+  field.width = width;
+  field.row = static_cast<std::int16_t>(console.WhereY());
+  field.column = static_cast<std::int16_t>(console.WhereX());
+  ClearInputFields(form);
+  state.editor.EditForm(form);
+  console.WriteLine();
+  return TrimRight(field.text);
 }
 
 void AskContinueOrEnd(ProgramState& state) {

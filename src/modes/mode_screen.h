@@ -47,6 +47,11 @@ void ShowBestLujvo(Console& console, const CandidateList& list, int listTopRow);
 void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t lujvoFormedCount,
                        int listTopRow, int listMaxShown);
 
+// Edits the answer line at the cursor (the cursor stands just after the
+// mode's prompt), ends the line, and gives the text without its trailing
+// blanks.
+Text80 ReadAnswerLine(ProgramState& state, std::int16_t width);
+
 // The pause after a turn: one byte into state.LastKey; "*" ends the mode.
 // The second byte of an extended key stays for the next input.
 void AskContinueOrEnd(ProgramState& state);

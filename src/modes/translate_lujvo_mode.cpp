@@ -19,15 +19,7 @@ void AskLujvoToTranslate(ProgramState& state) {
   console.WriteLine();
   console.WriteLine("Enter the lojban lujvo to be translated (* to end): ");
   console.WriteLine();
-  InputField& field = state.answerLineForm.fields[1];
-  field.text.Clear();
-  field.width = TypedLujvoWidth;
-  field.row = static_cast<std::int16_t>(console.WhereY());
-  field.column = static_cast<std::int16_t>(console.WhereX());
-  ClearInputFields(state.answerLineForm);
-  state.editor.EditForm(state.answerLineForm);
-  console.WriteLine();
-  state.TypedWord = TrimRight(field.text);
+  state.TypedWord = ReadAnswerLine(state, TypedLujvoWidth);
   if (state.TypedWord == "*") state.QuitRequested = true;
   console.WriteLine();
 }
