@@ -11,10 +11,7 @@
 namespace kv {
 namespace {
 
-const ClusterTables& Tables() {
-  static const ClusterTables tables = testing::LoadedClusters();
-  return tables;
-}
+using testing::Tables;
 
 std::size_t Dots(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '.')); }
 

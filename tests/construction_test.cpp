@@ -14,10 +14,7 @@ using testing::Chosen;
 using testing::Component;
 using testing::Tanru;
 
-const ClusterTables& Tables() {
-  static const ClusterTables tables = testing::LoadedClusters();
-  return tables;
-}
+using testing::Tables;
 
 std::string Slots(const TanruRecord& t) {
   std::string s;

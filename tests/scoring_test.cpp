@@ -16,10 +16,7 @@ using testing::Chosen;
 using testing::Component;
 using testing::Tanru;
 
-const ClusterTables& Tables() {
-  static const ClusterTables tables = testing::LoadedClusters();
-  return tables;
-}
+using testing::Tables;
 
 struct ScoreCase {
   const char* name;

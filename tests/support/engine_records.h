@@ -95,4 +95,10 @@ inline ClusterTables LoadedClusters() {
   return tables;
 }
 
+// The tables as start-up fills them, made once for a whole test program.
+inline const ClusterTables& Tables() {
+  static const ClusterTables tables = LoadedClusters();
+  return tables;
+}
+
 }  // namespace kv::testing
