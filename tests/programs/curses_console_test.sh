@@ -5,6 +5,7 @@ set -u
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 PROBE="$BUILD_DIR/tests/curses_probe"
@@ -13,11 +14,6 @@ if [[ ! -x "$PROBE" ]]; then
   exit 1
 fi
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # expect_key NAME LOGLINE: waits for the probe's log line of the key.
 count=0
@@ -142,33 +138,24 @@ else
 fi
 term_stop m
 
-# --- signals end it cleanly ------------------------------------------------------------
-for signal in TERM INT HUP QUIT; do
-  term_start s "$BUILD_DIR" "$PROBE"
-  if term_wait_for s "Keys: 0"; then
-    term_signal s "$signal"
-    status=$(term_wait_exit s 5) || { fail "SIG$signal does not end the probe"; status=none; }
-    [[ "$status" == 0 ]] || fail "SIG$signal: exit status $status"
-    expect_restored s "SIG$signal"
+# --- signals, and Ctrl-C and Ctrl-\ typed at the keyboard, end it cleanly ---------------
+# ends_cleanly LABEL COMMAND...: COMMAND ends a freshly started probe in session e.
+ends_cleanly() {
+  local label=$1 status
+  shift
+  term_start e "$BUILD_DIR" "$PROBE"
+  if term_wait_for e "Keys: 0"; then
+    "$@"
+    status=$(term_wait_exit e 5) || { fail "$label does not end the probe"; status=none; }
+    [[ "$status" == 0 ]] || fail "$label: exit status $status"
+    expect_restored e "$label"
   else
-    fail "the probe did not start for SIG$signal"
+    fail "the probe did not start for $label"
   fi
-  term_stop s
-done
-
-# --- Ctrl-C and Ctrl-\ typed at the keyboard end it like SIGINT -------------------------
-for key in 'C-c' 'C-\'; do
-  term_start k "$BUILD_DIR" "$PROBE"
-  if term_wait_for k "Keys: 0"; then
-    term_keys k "$key"
-    status=$(term_wait_exit k 5) || { fail "$key does not end the probe"; status=none; }
-    [[ "$status" == 0 ]] || fail "$key: exit status $status"
-    expect_restored k "$key"
-  else
-    fail "the probe did not start for $key"
-  fi
-  term_stop k
-done
+  term_stop e
+}
+for signal in TERM INT HUP QUIT; do ends_cleanly "SIG$signal" term_signal e "$signal"; done
+for key in 'C-c' 'C-\'; do ends_cleanly "$key" term_keys e "$key"; done
 
 # --- a C locale still shows the glyphs (the console falls back to C.UTF-8) ---------
 term_start c "$BUILD_DIR" env LC_ALL=C LANG=C "$PROBE"
@@ -190,8 +177,4 @@ status=$(term_wait_exit n 5) || { fail "the probe does not end when its input is
 [[ $(term_alternate_on n) == 0 ]] || fail "input at an end: the alternate screen is still on"
 term_stop n
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all terminal checks passed"
+finish_checks "all terminal checks passed"

@@ -12,16 +12,12 @@ export LC_ALL=C.UTF-8
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
 [[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 dump() { term_screen "$1" | sed 's/^/| /'; }
 
 # The screen and the cursor follow the keys a moment later, so every check
@@ -214,8 +210,4 @@ status=$(term_wait_exit e 10) || exit 1
 [[ "$status" == 0 ]] || fail "exit status $status"
 term_stop e
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "the forms show and deliver what was typed"
+finish_checks "the forms show and deliver what was typed"

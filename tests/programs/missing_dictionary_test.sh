@@ -6,6 +6,7 @@ set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
@@ -14,11 +15,6 @@ program="$BUILD_DIR/korvantelix"
 empty_dir=$(mktemp -d "${TMPDIR:-/tmp}/kv_nodict.XXXXXX") || exit 1
 trap 'term_cleanup; rm -rf "$empty_dir"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 term_start s "$empty_dir" "$program"
 term_wait_for s "Hit any key to continue" || exit 1

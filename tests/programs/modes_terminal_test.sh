@@ -8,6 +8,7 @@ set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
@@ -15,11 +16,6 @@ cli="$BUILD_DIR/korvantelix-cli"
 [[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
 [[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 row() { sed -n "$2p" <<<"$1"; }
 # expect_row SCREEN ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
 expect_row() {
@@ -219,8 +215,4 @@ term_keys t2 -l "*"
 term_keys t2 Enter
 quit_from_menu t2
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all four modes behave in the terminal"
+finish_checks "all four modes behave in the terminal"

@@ -6,16 +6,12 @@ set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
 [[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # expect_row SCREEN ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
 expect_row() {
   local got
@@ -61,8 +57,4 @@ grep -qF "[program ended: status 0]" <<<"$screen" || fail "no end line on the re
 grep -qF "LUJVO MENU" <<<"$screen" && fail "the menu is still on the screen after the end"
 term_stop s
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "ok: title, menu, refused key, Q, status 0, terminal restored"
+finish_checks "ok: title, menu, refused key, Q, status 0, terminal restored"
