@@ -1,19 +1,21 @@
 // korvantelix-cli: the word-form engine without the screen, for scripts and
 // for checking word lists in bulk.
 //
-//   korvantelix-cli [--dict FILE] split [WORD...]
-//   korvantelix-cli [--dict FILE] make [KEYWORD...]
+//   korvantelix-cli [--dict FILE | --cmavo] split [WORD...]
+//   korvantelix-cli [--dict FILE | --cmavo] make [KEYWORD...]
 //
 // Each word is read exactly as the translate-lujvo mode reads a typed one,
 // each tanru formed as the machine-generate mode forms one; without words
 // on the command line, standard input gives one per line.
 
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/host_paths.h"
 #include "console/memory_console.h"
 #include "console/system.h"
 #include "console/text_file.h"
@@ -23,6 +25,7 @@
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
 #include "shell/dictionary.h"
+#include "shell/dictionary_location.h"
 #include "shell/dictionary_loader.h"
 #include "shell/rafsi_index.h"
 #include "shell/text_utils.h"
@@ -34,8 +37,8 @@ constexpr int ExitRejected = 1;
 constexpr int ExitUsage = 2;
 
 constexpr std::string_view Usage =
-    "Usage: korvantelix-cli [--dict FILE] split [WORD...]\n"
-    "       korvantelix-cli [--dict FILE] make [KEYWORD...]\n"
+    "Usage: korvantelix-cli [--dict FILE | --cmavo] split [WORD...]\n"
+    "       korvantelix-cli [--dict FILE | --cmavo] make [KEYWORD...]\n"
     "       korvantelix-cli --help | --version\n";
 
 constexpr std::string_view Help =
@@ -50,8 +53,11 @@ constexpr std::string_view Help =
     "Without words, standard input is read: one lujvo per line for split, one\n"
     "tanru per line for make, its keywords separated by '+'.\n"
     "\n"
-    "--dict FILE  the dictionary to read (default RAFDATA.ENG in the current\n"
-    "             directory).\n"
+    "--dict FILE  the dictionary to read.  Without it: $KORVANTELIX_DICT when\n"
+    "             set, else RAFDATA.ENG in the current directory, else the copy\n"
+    "             installed with the program.\n"
+    "--cmavo      the dictionary that holds the cmavo with rafsi as well, as\n"
+    "             installed with the program.\n"
     "\n"
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
     "rejected, 2 for a wrong usage or a dictionary that cannot be read.\n";
@@ -184,7 +190,7 @@ int UsageError(std::string_view problem) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
 
-  std::string dictPath(kv::DictionaryFileName);
+  kv::DictionarySearch search;
   std::optional<std::string> command;
   std::vector<std::string> words;
   bool optionsEnded = false;
@@ -201,9 +207,11 @@ int main(int argc, char** argv) {
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");
-        dictPath = argv[++i];
+        search.named = argv[++i];
       } else if (arg.starts_with("--dict=")) {
-        dictPath = std::string(arg.substr(7));
+        search.named = std::string(arg.substr(7));
+      } else if (arg == "--cmavo") {
+        search.cmavo = true;
       } else {
         return UsageError("unknown option " + std::string(arg));
       }
@@ -215,10 +223,18 @@ int main(int argc, char** argv) {
   }
   if (!command) return UsageError("no command given");
   if (*command != "split" && *command != "make") return UsageError("unknown command " + *command);
-  if (dictPath.empty()) return UsageError("--dict needs a file name");
+  if (search.named && search.named->empty()) return UsageError("--dict needs a file name");
+  if (search.named && search.cmavo) return UsageError("--dict and --cmavo cannot go together");
 
+  if (const char* value = std::getenv(kv::DictionaryVariable.data())) search.variable = value;
+  search.currentDirectory = kv::CurrentDirectory();
+  search.executable = kv::RunningExecutable();
+  const kv::DictionaryLocation location = kv::LocateDictionary(search, kv::PathExists);
   Engine engine;
-  if (!StartEngine(engine, dictPath)) return ExitUsage;
+  if (!StartEngine(engine, location.path)) {
+    std::cerr << kv::DescribePlacesTried("korvantelix-cli", location);
+    return ExitUsage;
+  }
 
   const bool split = *command == "split";
   bool allAccepted = true;

@@ -147,7 +147,7 @@ void RunMainMenu(ProgramState& state) {
   }
 }
 
-int RunProgram(ProgramState& state) {
+int RunProgram(ProgramState& state, std::string_view dictionaryPath) {
   Console& console = state.platform.console;
   state.SavedTextMode = console.TextMode();
   console.SetTextColor(ProgramTextColour);
@@ -161,15 +161,20 @@ int RunProgram(ProgramState& state) {
   console.ClearScreen();
   console.WriteLine("Wait.  Initializing data.");
   InitClusterTables(state.clusters, state.TypedWord, state.TypedWordScore, state.TanruLineReserve);
-  LoadDictionary(state.dictionary, DictionaryCapacity, state.platform.dictionaryFile, console,
-                 state.platform.pause);
+  try {
+    LoadDictionary(state.dictionary, DictionaryCapacity, state.platform.dictionaryFile, console,
+                   state.platform.pause, dictionaryPath);
+  } catch (const ProgramExit& exit) {
+    if (exit.message.empty()) throw;  // ended from outside (a signal), not by the file
+    throw FailedStart{{FailedStartStatus, exit.message}};
+  }
   BuildRafsiIndex(state.dictionary, state.rafsiIndex, RafsiIndexCapacity, state.ErrorFlag, state.ErrorText);
 
   if (state.ErrorFlag) {
     console.WriteLine(state.ErrorText);
     ExitSteps(state);
     // The exit steps cleared the screen; the caller shows the message again.
-    throw ProgramExit{0, state.ErrorText.str()};
+    throw FailedStart{{FailedStartStatus, state.ErrorText.str()}};
   }
 
   RunMainMenu(state);
