@@ -49,7 +49,9 @@ endif()
 install(TARGETS korvantelix korvantelix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KV_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR})
 # The cmavo dictionary comes along whenever the tree has it.
-install(FILES ${KV_CMAVO_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR}/cmavo OPTIONAL)
+if(EXISTS ${KV_CMAVO_DICTIONARY})
+  install(FILES ${KV_CMAVO_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR}/cmavo)
+endif()
 if(KV_MAN_OUTPUTS)
   install(FILES ${KV_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
@@ -76,9 +78,9 @@ set(CPACK_PACKAGE_CONTACT "korvantelix maintainers <maintainers@users.noreply.c-
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills and tools for the compound words (lujvo) of lojban")
+# CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "drills and tools for the compound words (lujvo) of lojban
-korvantelix is a full-screen terminal program for learners of lojban. It
+    "korvantelix is a full-screen terminal program for learners of lojban. It
 splits a lujvo into its rafsi and names the gismu behind them, forms and
 ranks every lujvo of a tanru, and drills the user in making lujvo and in
 reading them.
