@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "console/scan_codes.h"
 #include "lineedit/accent_composition.h"
 #include "lineedit/cursor_movement.h"
 #include "lineedit/edit_session.h"
 #include "lineedit/key_bindings.h"
+#include "platform/scan_codes.h"
 
 namespace kv {
 namespace {
