@@ -94,18 +94,10 @@ void RunChoice(ProgramState& state, char choice) {
   StoreLayoutOfChoice(state.layout, choice);
   ModeContext mode = state.ModeView();
   switch (choice) {
-    case '1':
-      RunLujvoDrill(mode);
-      break;
-    case '2':
-      RunTranslationDrill(mode);
-      break;
-    case '3':
-      RunMachineGenerate(mode);
-      break;
-    default:
-      RunTranslateLujvo(mode);
-      break;
+    case '1': RunLujvoDrill(mode); break;
+    case '2': RunTranslationDrill(mode); break;
+    case '3': RunMachineGenerate(mode); break;
+    default: RunTranslateLujvo(mode); break;
   }
 }
 

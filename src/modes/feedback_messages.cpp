@@ -161,8 +161,7 @@ LujvoVerdict JudgeLujvo(std::int16_t typedScore, std::int16_t bestScore, std::in
 Text80 LujvoDrillMessage(LujvoVerdict verdict, int n, std::string_view bestLujvo) {
   const FeedbackMessageTables& m = FeedbackMessages;
   switch (verdict) {
-    case LujvoVerdict::HighScorer:
-      return m.HighScorerMessages[n];
+    case LujvoVerdict::HighScorer: return m.HighScorerMessages[n];
     case LujvoVerdict::TopFive: {
       Text80 text = m.TopFiveMessages[n];
       text.Append(bestLujvo);
@@ -170,10 +169,8 @@ Text80 LujvoDrillMessage(LujvoVerdict verdict, int n, std::string_view bestLujvo
       text.Append(WhiteSmile);
       return text;
     }
-    case LujvoVerdict::Valid:
-      return m.ValidMessages[n];
-    case LujvoVerdict::Impossible:
-      break;
+    case LujvoVerdict::Valid: return m.ValidMessages[n];
+    case LujvoVerdict::Impossible: break;
   }
   return m.ImpossibleMessages[n];
 }

@@ -26,14 +26,10 @@ inline constexpr ModeLayout TranslateLujvoLayout{};
 
 constexpr const ModeLayout& LayoutOfMenuChoice(char choice) {
   switch (choice) {
-    case '1':
-      return LujvoDrillLayout;
-    case '2':
-      return TranslationDrillLayout;
-    case '3':
-      return MachineGenerateLayout;
-    default:
-      return TranslateLujvoLayout;
+    case '1': return LujvoDrillLayout;
+    case '2': return TranslationDrillLayout;
+    case '3': return MachineGenerateLayout;
+    default: return TranslateLujvoLayout;
   }
 }
 

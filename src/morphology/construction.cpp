@@ -78,11 +78,8 @@ void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
         }
         break;
       case FormCVCC:
-      case FormCCVC:
-        c.Hyphen = "y";
-        break;
-      default:
-        break;
+      case FormCCVC: c.Hyphen = "y"; break;
+      default: break;
     }
   }
   if (tanru.Count >= 1 && ChosenForm(ComponentAt(tanru, 1)) == FormCVC &&

@@ -15,31 +15,12 @@ constexpr std::size_t MaxSequence = 64;
 
 // The keys that escape sequences stand for, and their PC scan codes plain,
 // with Shift, with Ctrl and with Alt.
+// clang-format off
 enum class Named : std::uint8_t {
-  Up,
-  Down,
-  Left,
-  Right,
-  Home,
-  End,
-  PgUp,
-  PgDn,
-  Ins,
-  Del,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-  BackTab,
+  Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, BackTab,
 };
+// clang-format on
 
 struct ScanSet {
   std::uint8_t plain, shift, ctrl, alt;
@@ -91,72 +72,35 @@ std::uint8_t AltScan(std::uint8_t c) {
   if (c >= 'a' && c <= 'z') return Letters[c - 'a'];
   if (c >= 'A' && c <= 'Z') return Letters[c - 'A'];
   if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(0x78 + (c - '1'));
+  // clang-format off
   switch (c) {
-    case '0':
-    case ')':
-      return 0x81;
-    case '!':
-      return 0x78;
-    case '@':
-      return 0x79;
-    case '#':
-      return 0x7A;
-    case '$':
-      return 0x7B;
-    case '%':
-      return 0x7C;
-    case '^':
-      return 0x7D;
-    case '&':
-      return 0x7E;
-    case '*':
-      return 0x7F;
-    case '(':
-      return 0x80;
-    case '-':
-    case '_':
-      return 0x82;
-    case '=':
-    case '+':
-      return 0x83;
-    case '[':
-    case '{':
-      return 0x1A;
-    case ']':
-    case '}':
-      return 0x1B;
-    case ';':
-    case ':':
-      return 0x27;
-    case '\'':
-    case '"':
-      return 0x28;
-    case '`':
-    case '~':
-      return 0x29;
-    case '\\':
-    case '|':
-      return 0x2B;
-    case ',':
-    case '<':
-      return 0x33;
-    case '.':
-    case '>':
-      return 0x34;
-    case '/':
-    case '?':
-      return 0x35;
-    case 0x08:
-    case 0x7F:
-      return 0x0E;  // Alt-Backspace
-    case '\r':
-    case '\n':
-      return 0x1C;  // Alt-Enter
-    case '\t':
-      return 0xA5;  // Alt-Tab
-    default:
-      return 0;
+    case '0': case ')': return 0x81;
+    case '!': return 0x78;
+    case '@': return 0x79;
+    case '#': return 0x7A;
+    case '$': return 0x7B;
+    case '%': return 0x7C;
+    case '^': return 0x7D;
+    case '&': return 0x7E;
+    case '*': return 0x7F;
+    case '(': return 0x80;
+    case '-': case '_': return 0x82;
+    case '=': case '+': return 0x83;
+    case '[': case '{': return 0x1A;
+    case ']': case '}': return 0x1B;
+    case ';': case ':': return 0x27;
+    case '\'': case '"': return 0x28;
+    case '`': case '~': return 0x29;
+    case '\\': case '|': return 0x2B;
+    case ',': case '<': return 0x33;
+    case '.': case '>': return 0x34;
+    case '/': case '?': return 0x35;
+    case 0x08: case 0x7F: return 0x0E;  // Alt-Backspace
+    case '\r': case '\n': return 0x1C;  // Alt-Enter
+    case '\t': return 0xA5;             // Alt-Tab
+    default: return 0;
   }
+  // clang-format on
 }
 
 class Decoder {
@@ -171,20 +115,12 @@ class Decoder {
     if (b == Esc) return Escape();
     if (b >= 0x80) return Utf8();
     switch (b) {
-      case 0x00:
-        Extended(0x03);
-        break;  // Ctrl-@, as the PC gives it
+      case 0x00: Extended(0x03); break;  // Ctrl-@, as the PC gives it
       case 0x08:
-      case 0x7F:
-        Ordinary(8);
-        break;
+      case 0x7F: Ordinary(8); break;
       case '\r':
-      case '\n':
-        Ordinary(13);
-        break;
-      default:
-        Ordinary(b);
-        break;
+      case '\n': Ordinary(13); break;
+      default: Ordinary(b); break;
     }
     return 1;
   }
@@ -296,24 +232,13 @@ class Decoder {
     const int mod = Modifier(n);
     if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
-      case 'Z':
-        Named(Named::BackTab, 1);
-        break;
+      case 'Z': Named(Named::BackTab, 1); break;
       // rxvt's Shift with the arrows, which the PC does not tell apart
-      case 'a':
-        Named(Named::Up, 1);
-        break;
-      case 'b':
-        Named(Named::Down, 1);
-        break;
-      case 'c':
-        Named(Named::Right, 1);
-        break;
-      case 'd':
-        Named(Named::Left, 1);
-        break;
-      default:
-        break;  // unknown: swallowed
+      case 'a': Named(Named::Up, 1); break;
+      case 'b': Named(Named::Down, 1); break;
+      case 'c': Named(Named::Right, 1); break;
+      case 'd': Named(Named::Left, 1); break;
+      default: break;  // unknown: swallowed
     }
   }
 
@@ -321,38 +246,17 @@ class Decoder {
   bool CursorOrFunctionKey(std::uint8_t f, int mod) {
     std::optional<enum Named> key;
     switch (f) {
-      case 'A':
-        key = Named::Up;
-        break;
-      case 'B':
-        key = Named::Down;
-        break;
-      case 'C':
-        key = Named::Right;
-        break;
-      case 'D':
-        key = Named::Left;
-        break;
-      case 'H':
-        key = Named::Home;
-        break;
-      case 'F':
-        key = Named::End;
-        break;
-      case 'P':
-        key = Named::F1;
-        break;
-      case 'Q':
-        key = Named::F2;
-        break;
-      case 'R':
-        key = Named::F3;
-        break;
-      case 'S':
-        key = Named::F4;
-        break;
-      default:
-        return false;
+      case 'A': key = Named::Up; break;
+      case 'B': key = Named::Down; break;
+      case 'C': key = Named::Right; break;
+      case 'D': key = Named::Left; break;
+      case 'H': key = Named::Home; break;
+      case 'F': key = Named::End; break;
+      case 'P': key = Named::F1; break;
+      case 'Q': key = Named::F2; break;
+      case 'R': key = Named::F3; break;
+      case 'S': key = Named::F4; break;
+      default: return false;
     }
     Named(*key, mod);
     return true;
@@ -369,63 +273,26 @@ class Decoder {
     std::optional<enum Named> key;
     switch (n.value[0]) {
       case 1:
-      case 7:
-        key = Named::Home;
-        break;
-      case 2:
-        key = Named::Ins;
-        break;
-      case 3:
-        key = Named::Del;
-        break;
+      case 7: key = Named::Home; break;
+      case 2: key = Named::Ins; break;
+      case 3: key = Named::Del; break;
       case 4:
-      case 8:
-        key = Named::End;
-        break;
-      case 5:
-        key = Named::PgUp;
-        break;
-      case 6:
-        key = Named::PgDn;
-        break;
-      case 11:
-        key = Named::F1;
-        break;
-      case 12:
-        key = Named::F2;
-        break;
-      case 13:
-        key = Named::F3;
-        break;
-      case 14:
-        key = Named::F4;
-        break;
-      case 15:
-        key = Named::F5;
-        break;
-      case 17:
-        key = Named::F6;
-        break;
-      case 18:
-        key = Named::F7;
-        break;
-      case 19:
-        key = Named::F8;
-        break;
-      case 20:
-        key = Named::F9;
-        break;
-      case 21:
-        key = Named::F10;
-        break;
-      case 23:
-        key = Named::F11;
-        break;
-      case 24:
-        key = Named::F12;
-        break;
-      default:
-        break;
+      case 8: key = Named::End; break;
+      case 5: key = Named::PgUp; break;
+      case 6: key = Named::PgDn; break;
+      case 11: key = Named::F1; break;
+      case 12: key = Named::F2; break;
+      case 13: key = Named::F3; break;
+      case 14: key = Named::F4; break;
+      case 15: key = Named::F5; break;
+      case 17: key = Named::F6; break;
+      case 18: key = Named::F7; break;
+      case 19: key = Named::F8; break;
+      case 20: key = Named::F9; break;
+      case 21: key = Named::F10; break;
+      case 23: key = Named::F11; break;
+      case 24: key = Named::F12; break;
+      default: break;
     }
     if (key) Named(*key, mod);
   }
@@ -438,43 +305,19 @@ class Decoder {
     if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
       // rxvt's Ctrl with the arrows
-      case 'a':
-        Named(Named::Up, 5);
-        break;
-      case 'b':
-        Named(Named::Down, 5);
-        break;
-      case 'c':
-        Named(Named::Right, 5);
-        break;
-      case 'd':
-        Named(Named::Left, 5);
-        break;
+      case 'a': Named(Named::Up, 5); break;
+      case 'b': Named(Named::Down, 5); break;
+      case 'c': Named(Named::Right, 5); break;
+      case 'd': Named(Named::Left, 5); break;
       // the keypad in application mode types its characters
-      case 'M':
-        Ordinary(13);
-        break;
-      case 'X':
-        Ordinary('=');
-        break;
-      case 'j':
-        Ordinary('*');
-        break;
-      case 'k':
-        Ordinary('+');
-        break;
-      case 'l':
-        Ordinary(',');
-        break;
-      case 'm':
-        Ordinary('-');
-        break;
-      case 'n':
-        Ordinary('.');
-        break;
-      case 'o':
-        Ordinary('/');
-        break;
+      case 'M': Ordinary(13); break;
+      case 'X': Ordinary('='); break;
+      case 'j': Ordinary('*'); break;
+      case 'k': Ordinary('+'); break;
+      case 'l': Ordinary(','); break;
+      case 'm': Ordinary('-'); break;
+      case 'n': Ordinary('.'); break;
+      case 'o': Ordinary('/'); break;
       default:
         if (f >= 'p' && f <= 'y') Ordinary(static_cast<std::uint8_t>('0' + (f - 'p')));
         break;

@@ -46,35 +46,25 @@ class FileDescriptor {
 std::int16_t FileResultFromErrno(int error) {
   using namespace file_result;
   switch (error) {
-    case 0:
-      return Ok;
-    case ENOENT:
-      return FileNotFound;
+    case 0: return Ok;
+    case ENOENT: return FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return PathNotFound;
+    case ELOOP: return PathNotFound;
     case EMFILE:
-    case ENFILE:
-      return TooManyOpenFiles;
+    case ENFILE: return TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS:
-      return AccessDenied;
-    case EBADF:
-      return InvalidHandle;
-    case EINVAL:
-      return InvalidAccessCode;
+    case EROFS: return AccessDenied;
+    case EBADF: return InvalidHandle;
+    case EINVAL: return InvalidAccessCode;
     case ENODEV:
-    case ENXIO:
-      return InvalidDrive;
+    case ENXIO: return InvalidDrive;
 #ifdef ENOMEDIUM
-    case ENOMEDIUM:
-      return DriveNotReady;
+    case ENOMEDIUM: return DriveNotReady;
 #endif
-    case EIO:
-      return DeviceReadFault;
+    case EIO: return DeviceReadFault;
     default:
       return static_cast<std::int16_t>(error > 0 && error < 20000 ? UnlistedHostErrorBase + error
                                                                   : UnlistedHostErrorBase);

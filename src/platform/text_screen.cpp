@@ -61,20 +61,13 @@ void TextScreen::PutText(std::string_view text) {
 
 void TextScreen::PutByte(std::uint8_t byte) {
   switch (byte) {
-    case 7:
-      OnBell();
-      return;
+    case 7: OnBell(); return;
     case 8:
       if (column_ > 1) --column_;
       return;
-    case 10:
-      LineFeed();
-      return;
-    case 13:
-      column_ = 1;
-      return;
-    default:
-      break;
+    case 10: LineFeed(); return;
+    case 13: column_ = 1; return;
+    default: break;
   }
   cells_[row_ - 1][column_ - 1] = ScreenCell{byte, attribute_};
   if (column_ < ScreenColumns) {
