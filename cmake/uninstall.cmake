@@ -1,11 +1,13 @@
 # Removes what `cmake --install` put in place, as listed in its manifest.
-#   cmake -DMANIFEST=build/release/install_manifest.txt -P cmake/uninstall.cmake
+#   [DESTDIR=...] cmake -DMANIFEST=build/release/install_manifest.txt -P cmake/uninstall.cmake
+# The manifest leaves DESTDIR out, so give the same DESTDIR as to the install.
 if(NOT MANIFEST OR NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by make install).")
 endif()
 file(STRINGS "${MANIFEST}" installed)
 set(folders)
 foreach(file IN LISTS installed)
+  set(file "$ENV{DESTDIR}${file}")
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
