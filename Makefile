@@ -14,8 +14,9 @@ DEB_DIR := build/deb
 # lines only when it fails.
 MAKEFLAGS += --no-print-directory
 RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-# $(call quiet_build,DIR[,--target NAME])
-quiet_build = cmake --build $(1) -j $(JOBS) $(2) >$(1)/build.log 2>&1 || { cat $(1)/build.log; exit 1; }
+# $(call quiet_build,DIR[,--target NAME]); the log lives outside the build
+# tree so that a build run through sudo leaves nothing there owned by root.
+quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1 || { cat $$log; rm -f $$log; exit 1; }; } && rm -f $$log
 
 .PHONY: run test build bench install uninstall deb deps deps-install deps-deb deps-test clean
 
@@ -41,7 +42,11 @@ run: deps
 	@$(call quiet_build,$(RELEASE_DIR),--target korvantelix)
 	@cd data && ../$(RELEASE_DIR)/korvantelix || true
 
-install: build
+# Configures only a tree that was never configured, so that
+# "make build && sudo make install" rebuilds nothing and leaves the tree yours.
+install: deps-install
+	@test -f $(RELEASE_DIR)/CMakeCache.txt || cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
+	@$(call quiet_build,$(RELEASE_DIR))
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
 
 uninstall:
