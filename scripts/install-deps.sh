@@ -10,8 +10,8 @@ want=(cmake make g++ libncurses-dev)
 case "${1:-run}" in
   install) want+=(scdoc) ;;
   deb) want+=(scdoc dpkg-dev) ;;
-  # man-db and groff-base check that the manual pages render.
-  test) want+=(scdoc dpkg-dev man-db groff-base) ;;
+  # man-db and groff-base check that the manual pages render, lintian the package.
+  test) want+=(scdoc dpkg-dev man-db groff-base lintian) ;;
 esac
 if [[ "${1:-run}" == test ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package that `make deb` builds, made here with cpack from this
 # build: its files under /usr, and its control fields with the libraries it
-# needs declared.
+# needs declared, and nothing lintian calls an error or a warning.
 #   package_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
@@ -61,4 +61,8 @@ description=$(field Description)
   fail "Description's synopsis: $(head -1 <<<"$description")"
 (($(wc -l <<<"$description") > 2)) || fail "no long description"
 
-finish_checks "ok: the package's files and control fields"
+# --- lintian: errors and warnings fail; its notes are left to a person ---------------
+lintian --fail-on error,warning "${deb[0]}" >"$work/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
+
+finish_checks "ok: the package's files, control fields and lintian"
