@@ -18,13 +18,10 @@ RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
 # tree so that a build run through sudo leaves nothing there owned by root.
 quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1 || { cat $$log; rm -f $$log; exit 1; }; } && rm -f $$log
 
-.PHONY: run test build bench install uninstall deb deps deps-install deps-deb deps-test clean
+.PHONY: run test build bench install uninstall deb deps deps-deb deps-test clean
 
 deps:
 	@bash scripts/install-deps.sh run
-
-deps-install:
-	@bash scripts/install-deps.sh install
 
 deps-deb:
 	@bash scripts/install-deps.sh deb
@@ -32,7 +29,7 @@ deps-deb:
 deps-test:
 	@bash scripts/install-deps.sh test
 
-build: deps-install
+build: deps
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
 
@@ -44,7 +41,7 @@ run: deps
 
 # Configures only a tree that was never configured, so that
 # "make build && sudo make install" rebuilds nothing and leaves the tree yours.
-install: deps-install
+install: deps
 	@test -f $(RELEASE_DIR)/CMakeCache.txt || cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
