@@ -42,7 +42,7 @@ if(KV_SCDOC)
   endforeach()
   add_custom_target(man ALL DEPENDS ${KV_MAN_OUTPUTS})
 else()
-  message(STATUS "scdoc or gzip not found: the manual pages are not built (scripts/install-deps.sh installs scdoc)")
+  message(STATUS "scdoc not found: the manual pages are not built (scripts/install-deps.sh installs scdoc)")
 endif()
 
 # --- what is installed -------------------------------------------------------
