@@ -87,7 +87,7 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
 bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
-  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
+  kv::ClearTanru(w.Tanru, w.Candidates, kv::MaxTanruComponents);
   w.TypedWord = word;
   kv::TranslateLujvo(e.lexicon, w, error);
   out << w.TypedWord.view() << '\t';
@@ -95,10 +95,10 @@ bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
     out << "error\t" << error.ErrorText.view() << '\n';
     return false;
   }
-  for (int i = 1; i <= w.tanru.Count; ++i) out << (i > 1 ? " " : "") << w.tanru.Components[i].Rafsi[1].view();
+  for (int i = 1; i <= w.Tanru.Count; ++i) out << (i > 1 ? " " : "") << w.Tanru.Components[i].Rafsi[1].view();
   out << '\t';
-  for (int i = 1; i <= w.tanru.Count; ++i)
-    out << (i > 1 ? " + " : "") << w.tanru.Components[i].Keyword.view();
+  for (int i = 1; i <= w.Tanru.Count; ++i)
+    out << (i > 1 ? " + " : "") << w.Tanru.Components[i].Keyword.view();
   out << '\n';
   return true;
 }
@@ -107,18 +107,18 @@ bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
 bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, std::ostream& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
-  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
+  kv::ClearTanru(w.Tanru, w.Candidates, kv::MaxTanruComponents);
   w.TypedWord.Clear();
   w.TypedWordScore = 0;
-  kv::TakeKeywords(keywords, w.tanru, error.ErrorFlag, error.ErrorText);
+  kv::TakeKeywords(keywords, w.Tanru, error.ErrorFlag, error.ErrorText);
   kv::GenerateLujvo(e.lexicon, w, error);
   if (error.ErrorFlag) {
     out << "# error\t" << error.ErrorText.view() << '\n';
     return false;
   }
   out << "# " << w.LujvoFormedCount << '\n';
-  for (int i = 1; i <= w.candidates.Count; ++i) {
-    out << w.candidates.Words[i].view() << '\t' << w.candidates.Scores[i] << '\n';
+  for (int i = 1; i <= w.Candidates.Count; ++i) {
+    out << w.Candidates.Words[i].view() << '\t' << w.Candidates.Scores[i] << '\n';
   }
   return true;
 }

@@ -12,9 +12,7 @@ Text255 TrimRight(std::string_view text) {
 
 Text80 ToUpper(std::string_view text) {
   Text80 upper(text);
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
-  }
+  for (std::size_t i = 0; i < upper.size(); ++i) upper[i] = ToUpper(upper[i]);
   return upper;
 }
 

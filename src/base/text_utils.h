@@ -13,4 +13,7 @@ Text255 TrimRight(std::string_view text);
 // Letters a-z made capitals, everything else unchanged; keeps at most 80 bytes.
 Text80 ToUpper(std::string_view text);
 
+// One letter a-z made a capital; any other byte unchanged.
+constexpr char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace kv

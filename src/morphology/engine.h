@@ -24,8 +24,8 @@ struct Lexicon {
 };
 
 struct WorkingRecords {
-  TanruRecord tanru;
-  CandidateList candidates;
+  TanruRecord Tanru;
+  CandidateList Candidates;
   Text80 TypedWord;
   std::int16_t TypedWordScore = 0;
   std::int16_t LujvoFormedCount = 0;
