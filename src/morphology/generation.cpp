@@ -37,4 +37,12 @@ void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, Ta
   if (!errorFlag) FormAllLujvo(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
 }
 
+void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, const GismuIndex& gismuIndex,
+                   TanruRecord& tanru, CandidateList& candidates, const Text80& typedWord,
+                   std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount, bool& errorFlag,
+                   Text80& errorText) {
+  if (!errorFlag) FillFromWords(tanru, dictionary, gismuIndex, errorFlag, errorText);
+  if (!errorFlag) FormAllLujvo(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
+}
+
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
 #include "shell/dictionary.h"
+#include "shell/gismu_index.h"
 #include "shell/short_string.h"
 
 namespace kv {
@@ -28,5 +29,12 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
 void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, TanruRecord& tanru,
                    CandidateList& candidates, const Text80& typedWord, std::int16_t& typedWordScore,
                    std::int16_t& lujvoFormedCount, bool& errorFlag, Text80& errorText);
+
+// The same, with each component given by its keyword or by its gismu
+// (FillFromWords).
+void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, const GismuIndex& gismuIndex,
+                   TanruRecord& tanru, CandidateList& candidates, const Text80& typedWord,
+                   std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount, bool& errorFlag,
+                   Text80& errorText);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "morphology/tanru.h"
 #include "shell/dictionary.h"
+#include "shell/gismu_index.h"
 #include "shell/rafsi_index.h"
 #include "shell/short_string.h"
 
@@ -26,6 +27,12 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 // errorText is still empty.
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag,
                       Text80& errorText);
+
+// As FillFromKeywords, but a Keyword that no entry has is looked up as a
+// gismu (or cmavo) too; a component found that way takes the entry's own
+// keyword.  A text that is both a keyword and a gismu is the keyword.
+void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
+                   bool& errorFlag, Text80& errorText);
 
 // Gives each component its gismu and keyword from its first rafsi slot.
 void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
