@@ -9,28 +9,26 @@
 // command line, standard input gives one per line.
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "console/memory_console.h"
-#include "console/system.h"
-#include "console/text_file.h"
-#include "morphology/cluster_rules.h"
+#include "base/program_exit.h"
+#include "base/text_utils.h"
+#include "base/turn_error.h"
+#include "lexicon/dictionary_loader.h"
+#include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
-#include "shell/dictionary.h"
-#include "shell/dictionary_loader.h"
-#include "shell/gismu_index.h"
-#include "shell/rafsi_index.h"
-#include "shell/text_utils.h"
+#include "platform/system_services.h"
+#include "platform/text_file.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -83,57 +81,30 @@ constexpr std::string_view HelpEnd =
 
 enum class Style { Text, Explain, Json };
 
-// The pause before a fatal file message is for a person watching a screen.
-class NoPause : public kv::Pause {
- public:
-  void Milliseconds(int) override {}
-};
-
 // What the engine works on, made once and reused for every word.
 struct Engine {
-  kv::Dictionary dictionary;
-  kv::RafsiIndex index;
-  kv::GismuIndex gismuIndex;
-  kv::ClusterTables tables;
-  kv::TanruRecord tanru;
-  kv::CandidateList candidates;
-  kv::Text80 typedWord;
-  kv::Text80 letterPattern;
-  std::int16_t typedWordScore = 0;
-  std::int16_t lujvoFormedCount = 0;
+  kv::Lexicon lexicon;
+  kv::WorkingRecords work;
 };
 
-// The start-up steps of the program, with its messages going to stderr.
+// The program's start-up, with its messages going to stderr: a failed file
+// ends the load with the message it would have shown on the screen.
 bool StartEngine(Engine& engine, const std::string& dictPath) {
-  std::int16_t tanruLineReserve = 0;
-  kv::InitClusterTables(engine.tables, engine.typedWord, engine.typedWordScore, tanruLineReserve);
-
   kv::DiskTextFile file;
-  kv::MemoryConsole console;
-  NoPause pause;
+  kv::TextScreen screen;
+  kv::NoPause pause;
+  kv::TurnError error;
   try {
-    kv::LoadDictionary(engine.dictionary, kv::DictionaryCapacity, file, console, pause, dictPath);
+    kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
-    std::string message = exit.message;
-    if (message.empty()) {
-      for (int row = 1; row <= 25; ++row) {
-        const std::string text(kv::TrimRight(console.RowText(row)).view());
-        if (!text.empty()) message += (message.empty() ? "" : " ") + text;
-      }
-    }
-    if (message.empty()) message = "Cannot read " + dictPath;
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << message << '\n';
+    std::cerr << "korvantelix-cli: " << dictPath << ": "
+              << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
     return false;
   }
-
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::BuildRafsiIndex(engine.dictionary, engine.index, kv::RafsiIndexCapacity, errorFlag, errorText);
-  if (errorFlag) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << errorText.view() << '\n';
+  if (error.ErrorFlag) {
+    std::cerr << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
     return false;
   }
-  kv::BuildGismuIndex(engine.dictionary, engine.gismuIndex);
   return true;
 }
 
@@ -213,22 +184,21 @@ std::string_view TrimBlanks(std::string_view text) {
 // rafsi are stored so); false when the word is rejected.
 bool SplitOne(Engine& e, std::string_view given, Style style, std::ostream& out) {
   const std::string_view word = TrimBlanks(given);
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
+  kv::TurnError error;
+  kv::WorkingRecords& w = e.work;
+  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
   if (word.size() > kv::Text80::Capacity) {
-    errorFlag = true;
-    errorText = "Longer than " + std::to_string(kv::Text80::Capacity) + " characters";
+    error.ErrorFlag = true;
+    error.ErrorText = "Longer than " + std::to_string(kv::Text80::Capacity) + " characters";
   } else {
-    e.typedWord = Lower(word);
-    kv::TranslateLujvo(e.tables, e.dictionary, e.index, e.typedWord, e.letterPattern, e.tanru, e.candidates,
-                       e.typedWordScore, e.lujvoFormedCount, errorFlag, errorText);
+    w.TypedWord = Lower(word);
+    kv::TranslateLujvo(e.lexicon, w, error);
   }
-  if (errorFlag) {
+  if (error.ErrorFlag) {
     if (style == Style::Json) {
-      WriteJson(Json{{"word", word}, {"error", errorText.str()}}, out);
+      WriteJson(Json{{"word", word}, {"error", error.ErrorText.str()}}, out);
     } else {
-      out << word << "\terror\t" << errorText.view() << '\n';
+      out << word << "\terror\t" << error.ErrorText.view() << '\n';
     }
     return false;
   }
@@ -238,23 +208,24 @@ bool SplitOne(Engine& e, std::string_view given, Style style, std::ostream& out)
   std::vector<std::string> rafsi;
   std::vector<std::string> keywords;
   std::vector<std::string> gismu;
-  for (int i = 1; i <= e.tanru.Count; ++i) {
-    const kv::TanruComponent& c = e.tanru.Components[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= w.tanru.Count; ++i) {
+    const kv::TanruComponent& c = w.tanru.Components[i];
     rafsi.push_back(c.Rafsi[1].str());
     keywords.push_back(c.Keyword.str());
     gismu.push_back(Lower(c.Gismu.view()));
   }
   if (style == Style::Json) {
-    const std::vector<kv::FormedLujvo> formed = kv::DescribeCandidates(e.tables, e.tanru, e.candidates);
+    const std::vector<kv::FormedLujvo> formed =
+        kv::DescribeCandidates(e.lexicon.clusters, w.tanru, w.candidates);
     Json object{{"word", word}};
     if (!formed.empty()) object.update(PartsJson(formed.front()));
     object["keywords"] = keywords;
     object["gismu"] = gismu;
-    object["score"] = e.typedWordScore;
+    object["score"] = w.TypedWordScore;
     WriteJson(object, out);
   } else {
-    out << word << '\t' << Joined(rafsi, " ") << '\t' << Joined(keywords, " + ") << '\t' << Joined(gismu, " + ")
-        << '\n';
+    out << word << '\t' << Joined(rafsi, " ") << '\t' << Joined(keywords, " + ") << '\t'
+        << Joined(gismu, " + ") << '\n';
   }
   return true;
 }
@@ -264,7 +235,8 @@ bool SplitOne(Engine& e, std::string_view given, Style style, std::ostream& out)
 std::optional<std::string> OverLongWord(const std::vector<std::string_view>& words) {
   for (std::string_view w : words) {
     if (w.size() > kv::Text20::Capacity) {
-      return "Longer than " + std::to_string(kv::Text20::Capacity) + " characters: \"" + std::string(w) + "\"";
+      return "Longer than " + std::to_string(kv::Text20::Capacity) + " characters: \"" + std::string(w) +
+             "\"";
     }
   }
   return std::nullopt;
@@ -272,40 +244,39 @@ std::optional<std::string> OverLongWord(const std::vector<std::string_view>& wor
 
 // One turn of the machine-generate mode; false when the tanru is rejected.
 bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style, std::ostream& out) {
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
-  e.typedWord.Clear();
-  e.typedWordScore = 0;
+  kv::TurnError error;
+  kv::WorkingRecords& w = e.work;
+  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
+  w.TypedWord.Clear();
+  w.TypedWordScore = 0;
   const std::optional<std::string> overLong = OverLongWord(words);
   if (overLong) {
-    errorFlag = true;
-    errorText = *overLong;
+    error.ErrorFlag = true;
+    error.ErrorText = *overLong;
   } else {
-    kv::TakeKeywords(words, e.tanru, errorFlag, errorText);
-    kv::GenerateLujvo(e.tables, e.dictionary, e.gismuIndex, e.tanru, e.candidates, e.typedWord, e.typedWordScore,
-                      e.lujvoFormedCount, errorFlag, errorText);
+    kv::TakeKeywords(words, w.tanru, error.ErrorFlag, error.ErrorText);
+    kv::GenerateLujvoFromWords(e.lexicon, w, error);
   }
-  if (errorFlag) {
+  if (error.ErrorFlag) {
     if (style == Style::Json) {
       Json given = Json::array();
-      for (std::string_view w : words) given.push_back(w);
-      WriteJson(Json{{"tanru", given}, {"error", errorText.str()}}, out);
+      for (std::string_view word : words) given.push_back(word);
+      WriteJson(Json{{"tanru", given}, {"error", error.ErrorText.str()}}, out);
     } else {
-      out << "# error\t" << errorText.view() << '\n';
+      out << "# error\t" << error.ErrorText.view() << '\n';
     }
     return false;
   }
 
   const std::vector<kv::FormedLujvo> formed =
-      style == Style::Text ? std::vector<kv::FormedLujvo>{} : kv::DescribeCandidates(e.tables, e.tanru, e.candidates);
+      style == Style::Text ? std::vector<kv::FormedLujvo>{}
+                           : kv::DescribeCandidates(e.lexicon.clusters, w.tanru, w.candidates);
   if (style == Style::Json) {
     Json keywords = Json::array();
     Json gismu = Json::array();
-    for (int i = 1; i <= e.tanru.Count; ++i) {
-      const kv::TanruComponent& c = e.tanru.Components[static_cast<std::size_t>(i)];
-      keywords.push_back(c.Keyword.str());
-      gismu.push_back(Lower(c.Gismu.view()));
+    for (int i = 1; i <= w.tanru.Count; ++i) {
+      keywords.push_back(w.tanru.Components[i].Keyword.str());
+      gismu.push_back(Lower(w.tanru.Components[i].Gismu.view()));
     }
     Json lujvo = Json::array();
     for (const kv::FormedLujvo& f : formed) {
@@ -314,15 +285,17 @@ bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style,
       one["terms"] = TermsJson(f.Terms);
       lujvo.push_back(std::move(one));
     }
-    WriteJson(Json{{"keywords", keywords}, {"gismu", gismu}, {"count", e.lujvoFormedCount}, {"lujvo", lujvo}},
+    WriteJson(Json{{"keywords", keywords}, {"gismu", gismu}, {"count", w.LujvoFormedCount}, {"lujvo", lujvo}},
               out);
     return true;
   }
-  out << "# " << e.lujvoFormedCount << '\n';
-  for (int i = 1; i <= e.candidates.Count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    out << e.candidates.Words[k].view() << '\t' << e.candidates.Scores[k];
-    if (style == Style::Explain) out << '\t' << PartsText(formed[k - 1]) << '\t' << TermsText(formed[k - 1].Terms);
+  out << "# " << w.LujvoFormedCount << '\n';
+  for (int i = 1; i <= w.candidates.Count; ++i) {
+    out << w.candidates.Words[i].view() << '\t' << w.candidates.Scores[i];
+    if (style == Style::Explain) {
+      const kv::FormedLujvo& f = formed[static_cast<std::size_t>(i - 1)];
+      out << '\t' << PartsText(f) << '\t' << TermsText(f.Terms);
+    }
     out << '\n';
   }
   return true;

@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/short_string.h"
-#include "shell/text_utils.h"
+#include "base/short_string.h"
+#include "base/text_utils.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ std::string Shape(std::string_view word) {
 
 // The form code of a rafsi from its shape; 0 for an empty or unknown one.
 int FormCodeOf(std::string_view rafsi) {
-  static constexpr std::string_view Shapes[] = {"CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV"};
+  static constexpr std::string_view Shapes[] = {"CVC",  "CCV",  "CVV",   "CV'V",
+                                                "CVCC", "CCVC", "CVCCV", "CCVCV"};
   const std::string shape = Shape(rafsi);
   for (int i = 0; i < 8; ++i) {
     if (shape == Shapes[i]) return i + 1;
@@ -136,9 +137,10 @@ std::map<std::string, std::string> ReadCmavoGlosses(const char* path) {
 // The slot of a cmavo's rafsi by its shape, as the gismu lines have them.
 int SlotOfForm(int code) {
   switch (code) {
-    case 1: return 0;         // CVC
-    case 2: return 1;         // CCV
-    case 3: case 4: return 2;  // CVV, CV'V
+    case 1: return 0;  // CVC
+    case 2: return 1;  // CCV
+    case 3:
+    case 4: return 2;  // CVV, CV'V
     default: return -1;
   }
 }
@@ -213,11 +215,13 @@ void CheckUnique(const std::vector<Entry>& entries) {
     for (const std::string& rafsi : e.rafsi) {
       if (rafsi.empty()) continue;
       const auto [at, isNew] = rafsiOwner.emplace(rafsi, e.word);
-      if (!isNew) Fail(e.origin + ": rafsi \"" + rafsi + "\" of " + e.word + " belongs to " + at->second + " too");
+      if (!isNew)
+        Fail(e.origin + ": rafsi \"" + rafsi + "\" of " + e.word + " belongs to " + at->second + " too");
     }
     if (e.keyword.empty()) continue;
     const auto [at, isNew] = keywordOwner.emplace(e.storedKeyword.str(), e.word);
-    if (!isNew) Fail(e.origin + ": keyword \"" + e.keyword + "\" of " + e.word + " is " + at->second + "'s too");
+    if (!isNew)
+      Fail(e.origin + ": keyword \"" + e.keyword + "\" of " + e.word + " is " + at->second + "'s too");
   }
 }
 

@@ -36,7 +36,8 @@ std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRe
     // Equal words of equal score entered the list in the order they were
     // formed, so the first entry not yet described is this one.
     for (std::size_t j = 0; j < described.size(); ++j) {
-      if (done[j] || candidates.Scores[j + 1] != tanru.Score || candidates.Words[j + 1] != tanru.Lujvo) continue;
+      if (done[j] || candidates.Scores[j + 1] != tanru.Score || candidates.Words[j + 1] != tanru.Lujvo)
+        continue;
       described[j] = DescribeChoice(tanru);
       done[j] = true;
       break;

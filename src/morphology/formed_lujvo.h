@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/short_string.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
-#include "shell/short_string.h"
 
 namespace kv {
 

@@ -7,11 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "morphology/cluster_rules.h"
+#include "base/short_string.h"
+#include "base/turn_error.h"
+#include "morphology/engine.h"
 #include "morphology/tanru.h"
-#include "shell/dictionary.h"
-#include "shell/gismu_index.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -24,17 +23,12 @@ namespace kv {
 void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, bool& errorFlag,
                   Text80& errorText);
 
-// Each step only while errorFlag is clear: find every keyword's gismu and
+// Each step only while ErrorFlag is clear: find every keyword's gismu and
 // rafsi, then form, score and rank every lujvo of the tanru.
-void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, TanruRecord& tanru,
-                   CandidateList& candidates, const Text80& typedWord, std::int16_t& typedWordScore,
-                   std::int16_t& lujvoFormedCount, bool& errorFlag, Text80& errorText);
+void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error);
 
 // The same, with each component given by its keyword or by its gismu
 // (FillFromWords).
-void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, const GismuIndex& gismuIndex,
-                   TanruRecord& tanru, CandidateList& candidates, const Text80& typedWord,
-                   std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount, bool& errorFlag,
-                   Text80& errorText);
+void GenerateLujvoFromWords(const Lexicon& lexicon, WorkingRecords& work, TurnError& error);
 
 }  // namespace kv

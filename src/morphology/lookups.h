@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/short_string.h"
+#include "lexicon/dictionary.h"
+#include "lexicon/gismu_index.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/tanru.h"
-#include "shell/dictionary.h"
-#include "shell/gismu_index.h"
-#include "shell/rafsi_index.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -25,8 +25,7 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 // Gives each component its gismu, rafsi and forms from its Keyword.
 // Raises errorFlag for each miss; names only the first, and only when
 // errorText is still empty.
-void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag,
-                      Text80& errorText);
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText);
 
 // As FillFromKeywords, but a Keyword that no entry has is looked up as a
 // gismu (or cmavo) too; a component found that way takes the entry's own
@@ -35,7 +34,7 @@ void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const Gismu
                    bool& errorFlag, Text80& errorText);
 
 // Gives each component its gismu and keyword from its first rafsi slot.
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
-                   bool& errorFlag, Text80& errorText);
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
+                   Text80& errorText);
 
 }  // namespace kv
