@@ -33,7 +33,7 @@ TEST(GismuIndex, FindsEachEntryByItsGismuExactly) {
   const Dictionary d = Sample();
   GismuIndex index;
   BuildGismuIndex(d, index);
-  ASSERT_EQ(index.EntryNos.size(), 7u);
+  ASSERT_EQ(index.Items.size(), 7u);
   const struct {
     const char* gismu;
     std::int16_t entry;
@@ -45,14 +45,14 @@ TEST(GismuIndex, FindsEachEntryByItsGismuExactly) {
       {"GERK", 0},  {"GERKUS", 0}, {"AAAAA", 0},
       {"ZZZZZ", 0}, {"DOG", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindGismu(d, index, c.gismu), c.entry) << c.gismu;
+  for (const auto& c : cases) EXPECT_EQ(FindGismu(index, c.gismu), c.entry) << c.gismu;
 }
 
 TEST(GismuIndex, AnEmptyDictionaryFindsNothing) {
   const Dictionary d;
   GismuIndex index;
   BuildGismuIndex(d, index);
-  EXPECT_EQ(FindGismu(d, index, "GERKU"), 0);
+  EXPECT_EQ(FindGismu(index, "GERKU"), 0);
 }
 
 struct WordsCase {

@@ -6,28 +6,29 @@ namespace kv {
 
 namespace {
 
-std::string_view GismuOf(const Dictionary& dictionary, std::int16_t entryNo) {
-  return dictionary.Entry(entryNo).Gismu.view();
+bool Before(const GismuIndexItem& a, const GismuIndexItem& b) {
+  const auto order = CompareTexts(a.Gismu.view(), b.Gismu.view());
+  return order < 0 || (order == 0 && a.EntryNo < b.EntryNo);
 }
 
 }  // namespace
 
 void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
-  index.EntryNos.clear();
-  for (std::int16_t i = 1; i <= dictionary.Count(); ++i) index.EntryNos.push_back(i);
-  std::stable_sort(index.EntryNos.begin(), index.EntryNos.end(), [&](std::int16_t a, std::int16_t b) {
-    return CompareTexts(GismuOf(dictionary, a), GismuOf(dictionary, b)) < 0;
-  });
+  index.Items.clear();
+  index.Items.reserve(dictionary.Entries.size());
+  std::int16_t entryNo = 0;
+  for (const GismuEntry& e : dictionary.Entries) index.Items.push_back({e.Gismu, ++entryNo});
+  std::sort(index.Items.begin(), index.Items.end(), Before);
 }
 
-std::int16_t FindGismu(const Dictionary& dictionary, const GismuIndex& index, std::string_view gismu) {
+std::int16_t FindGismu(const GismuIndex& index, std::string_view gismu) {
   if (gismu.empty()) return 0;
-  const auto at = std::lower_bound(index.EntryNos.begin(), index.EntryNos.end(), gismu,
-                                   [&](std::int16_t entryNo, std::string_view key) {
-                                     return CompareTexts(GismuOf(dictionary, entryNo), key) < 0;
+  const auto at = std::lower_bound(index.Items.begin(), index.Items.end(), gismu,
+                                   [](const GismuIndexItem& item, std::string_view key) {
+                                     return CompareTexts(item.Gismu.view(), key) < 0;
                                    });
-  if (at == index.EntryNos.end() || GismuOf(dictionary, *at) != gismu) return 0;
-  return *at;
+  if (at == index.Items.end() || at->Gismu != gismu) return 0;
+  return at->EntryNo;
 }
 
 }  // namespace kv

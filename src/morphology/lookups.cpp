@@ -101,7 +101,7 @@ void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const Gismu
     TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
     std::int16_t p = FindKeyword(dictionary, c.Keyword);
     if (p == 0) {
-      p = FindGismu(dictionary, gismuIndex, c.Keyword);
+      p = FindGismu(gismuIndex, c.Keyword);
       if (p != 0) c.Keyword = dictionary.Entry(p).Keyword;
     }
     if (p == 0) {
