@@ -4,7 +4,7 @@
 #   install-deps.sh test   that, plus what the tests and benchmarks need
 set -euo pipefail
 
-want=(cmake make g++ libncurses-dev)
+want=(cmake make g++ libncurses-dev nlohmann-json3-dev)
 if [[ "${1:-run}" == test ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.

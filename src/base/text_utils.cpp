@@ -6,7 +6,7 @@ Text255 TrimRight(std::string_view text) {
   // The text is a 255-character one before any blank is looked at.
   text = text.substr(0, Text255::Capacity);
   std::size_t length = text.size();
-  while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32) --length;
+  while (length > 0 && IsBlank(text[length - 1])) --length;
   return Text255(text.substr(0, length));
 }
 

@@ -38,4 +38,14 @@ void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& erro
   }
 }
 
+void GenerateLujvoFromWords(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
+  if (!error.ErrorFlag) {
+    FillFromWords(work.Tanru, lexicon.dictionary, lexicon.gismuIndex, error.ErrorFlag, error.ErrorText);
+  }
+  if (!error.ErrorFlag) {
+    FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
+                 work.LujvoFormedCount);
+  }
+}
+
 }  // namespace kv
