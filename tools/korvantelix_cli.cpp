@@ -172,7 +172,6 @@ std::string TermsText(const kv::ScoreTerms& t) {
          term("vowels", t.Vowels, t.VowelPoints()) + " = " + std::to_string(t.Score());
 }
 
-
 // One turn of the translate-lujvo mode on the word in small letters (the
 // rafsi are stored so); false when the word is rejected.
 bool SplitOne(Engine& e, std::string_view given, Style style, std::ostream& out) {
