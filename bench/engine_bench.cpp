@@ -89,11 +89,11 @@ void BM_SplitLujvo(benchmark::State& state) {
   kv::WorkingRecords work;
   for (auto _ : state) {
     kv::TurnError error;
-    kv::ClearTanru(work.tanru, work.candidates, kv::MaxTanruComponents);
+    kv::ClearTanru(work.Tanru, work.Candidates, kv::MaxTanruComponents);
     work.TypedWord = "tavlybangu";
     kv::TranslateLujvo(lexicon, work, error);
     if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
-    benchmark::DoNotOptimize(work.tanru.Components[2].Keyword);
+    benchmark::DoNotOptimize(work.Tanru.Components[2].Keyword);
   }
 }
 BENCHMARK(BM_SplitLujvo)->Unit(benchmark::kMicrosecond);

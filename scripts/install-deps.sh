@@ -7,7 +7,7 @@ set -euo pipefail
 
 # scdoc makes the manual pages, which every build of the release tree has,
 # so that a later "make install" finds them there.
-want=(cmake make g++ libncurses-dev scdoc)
+want=(cmake make g++ libncurses-dev nlohmann-json3-dev scdoc)
 case "${1:-run}" in
   deb) want+=(dpkg-dev) ;;
   # man-db and groff-base check that the manual pages render, lintian the package.

@@ -7,6 +7,10 @@
 namespace kv {
 namespace {
 
+// The screen symbols the tables hold besides WhiteSmile.
+constexpr char BlackSmile = '\x02';
+constexpr char BeamedNotes = '\x0E';
+
 const FeedbackTable& Table(const std::string& name) {
   const FeedbackMessageTables& m = FeedbackMessages;
   if (name == "TopFive") return m.TopFiveMessages;

@@ -76,10 +76,10 @@ TEST(GenerateLujvo, RunsOnlyWhileNoErrorIsPending) {
     WorkingRecords work;
     TurnError error{c.flagBefore, Text80(c.flagBefore ? "earlier" : "")};
     const std::int16_t& count = work.LujvoFormedCount;
-    const CandidateList& list = work.candidates;
+    const CandidateList& list = work.Candidates;
     const Text80& text = error.ErrorText;
     work.LujvoFormedCount = -1;
-    TakeKeywords(c.keywords, work.tanru, error.ErrorFlag, error.ErrorText);
+    TakeKeywords(c.keywords, work.Tanru, error.ErrorFlag, error.ErrorText);
     GenerateLujvo(lexicon, work, error);
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(text.str(), c.error);

@@ -58,7 +58,7 @@ TEST(MachineGenerateModeTest, EmptyPanesAreSkippedNotCounted) {
   PlayOneTurn(h, "\tMore\t\t\t\tclass");
   EXPECT_EQ(h.Row(5), "*************** Possibilities: 9 ****************");
   EXPECT_EQ(h.Row(6), "maukle=26653");
-  EXPECT_EQ(h.state.work.tanru.Count, 2);
+  EXPECT_EQ(h.state.work.Tanru.Count, 2);
 }
 
 TEST(MachineGenerateModeTest, MoreThan32FormedListsThe32Best) {
@@ -147,7 +147,7 @@ TEST(MachineGenerateModeTest, StarInPaneOneEndsAtOnceAndErrorsDoNotOutliveTheirT
   RunMachineGenerate(h.mode);
   EXPECT_TRUE(h.state.control.QuitRequested);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_EQ(h.state.work.tanru.Count, 0);
+  EXPECT_EQ(h.state.work.Tanru.Count, 0);
   EXPECT_FALSE(h.state.error.ErrorFlag);
   EXPECT_EQ(h.Row(2).substr(0, 1), "*");
   EXPECT_EQ(h.Row(5), "");  // the screen was cleared for the last turn

@@ -209,7 +209,7 @@ TEST(TitleScreen, TheProgramWritesInCyanOnTheStartBackground) {
     EXPECT_EQ(s.attribute, 0x13);
     EXPECT_EQ(s.cornerAttribute, 0x13);
   }
-  EXPECT_EQ(run.state.SavedTextMode, 7);
+  EXPECT_EQ(run.state.menu.SavedTextMode, 7);
   EXPECT_EQ(run.console.TextAttr(), 0x17);  // the exit steps restored the start colours
 }
 
@@ -245,7 +245,7 @@ TEST(MainMenu, QuitsOnEitherQWithTheExitSteps) {
     EXPECT_EQ(run.Start(), "");
     EXPECT_FALSE(run.ended);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.state.MenuChoice, keys[1]);
+    EXPECT_EQ(run.state.menu.MenuChoice, keys[1]);
     EXPECT_EQ(run.state.control.LastKey, keys[0]);
     // Back in the saved mode: the screen cleared, the start colours back.
     EXPECT_EQ(run.console.modesSet, std::vector<std::int16_t>{7});

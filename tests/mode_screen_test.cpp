@@ -30,9 +30,9 @@ class ModeScreenTest : public ::testing::Test {
 TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
   for (std::int16_t top : {2, 10}) {
     SCOPED_TRACE(top);
-    h.state.forms.keywordForm.fields[2].text = "left over";
+    h.state.forms.KeywordForm.fields[2].text = "left over";
     ResetModeForms(h.state.forms, top);
-    const InputForm& f = h.state.forms.keywordForm;
+    const InputForm& f = h.state.forms.KeywordForm;
     ASSERT_EQ(f.fieldCount, 6);
     const int rows[] = {top, top, top, top + 1, top + 1, top + 1};
     const int columns[] = {1, 24, 47, 1, 24, 47};
@@ -45,7 +45,7 @@ TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
       EXPECT_TRUE(f.fields[i].editable);
       EXPECT_TRUE(f.fields[i].text.empty());
     }
-    for (const InputForm* form : {&h.state.forms.keywordForm, &h.state.forms.answerLineForm}) {
+    for (const InputForm* form : {&h.state.forms.KeywordForm, &h.state.forms.AnswerLineForm}) {
       EXPECT_TRUE(form->stayInField);
       EXPECT_FALSE(form->clearScreen);
       EXPECT_EQ(form->screenAttribute, 3);
@@ -53,8 +53,8 @@ TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
       EXPECT_EQ(form->exitKeyCount, 0);
       EXPECT_EQ(form->tabOrder[1], 0);
     }
-    EXPECT_EQ(h.state.forms.answerLineForm.fieldCount, 1);
-    EXPECT_EQ(h.state.forms.answerLineForm.fields[1].attribute, 3);
+    EXPECT_EQ(h.state.forms.AnswerLineForm.fieldCount, 1);
+    EXPECT_EQ(h.state.forms.AnswerLineForm.fields[1].attribute, 3);
   }
 }
 

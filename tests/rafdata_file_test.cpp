@@ -104,10 +104,13 @@ TEST(RafdataFile, LoadsSortedByStoredKeywordWithConsistentSlots) {
     // Slots 4 and 5 are the gismu's own forms, in the file's small letters.
     const std::string lower = Text5(e.Rafsi[5]).str();
     EXPECT_EQ(ToUpper(lower).str(), e.Gismu.str());
-    EXPECT_EQ(e.Rafsi[4].str(), lower.substr(0, 4));
+    // Slot 4 holds the first four letters, unless an earlier gismu of the
+    // list begins with them too (broda keeps brod; brode ... brodu have none).
+    const bool sharesItsStart = lower.starts_with("brod") && lower != "broda";
+    EXPECT_EQ(e.Rafsi[4].str(), sharesItsStart ? "    " : lower.substr(0, 4));
     const bool ccv =
         lower[1] != 'a' && lower[1] != 'e' && lower[1] != 'i' && lower[1] != 'o' && lower[1] != 'u';
-    EXPECT_EQ(e.Form[4], ccv ? FormCCVC : FormCVCC);
+    EXPECT_EQ(e.Form[4], sharesItsStart ? FormEmpty : ccv ? FormCCVC : FormCVCC);
     EXPECT_EQ(e.Form[5], ccv ? FormCCVCV : FormCVCCV);
     // Slots 1 to 3: blank with code 0, or a rafsi of the slot's forms.
     const struct {
@@ -179,11 +182,11 @@ TEST(RafdataFile, FitsTheRafsiIndex) {
   Text80 errorText;
   BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
   EXPECT_FALSE(errorFlag) << errorText.str();
-  // Slots 4 and 5 of every gismu, and each rafsi of slots 1 to 3.
+  // Slot 5 of every gismu, and each rafsi of slots 1 to 4.
   int expected = 0;
   for (const GismuEntry& e : d.Entries) {
-    expected += 2;
-    for (int k = 1; k <= 3; ++k) expected += e.Form[k] != FormEmpty ? 1 : 0;
+    expected += 1;
+    for (int k = 1; k <= 4; ++k) expected += e.Form[k] != FormEmpty ? 1 : 0;
   }
   EXPECT_EQ(index.Count(), expected);
 }

@@ -102,10 +102,10 @@ TEST(RealDictionary, TranslatesLujvoALearnerKnows) {
     SCOPED_TRACE(c.word);
     WorkingRecords work;
     TurnError error;
-    const TanruRecord& tanru = work.tanru;
+    const TanruRecord& tanru = work.Tanru;
     const bool& flag = error.ErrorFlag;
     const Text80& text = error.ErrorText;
-    ClearTanru(work.tanru, work.candidates, 6);
+    ClearTanru(work.Tanru, work.Candidates, 6);
     work.TypedWord = c.word;
     TranslateLujvo(e.lexicon, work, error);
     EXPECT_EQ(text.str(), c.error);
@@ -148,10 +148,10 @@ Generated Generate(const std::vector<std::string_view>& keywords) {
   const RealEngine& e = Real();
   WorkingRecords work;
   TurnError error;
-  const CandidateList& list = work.candidates;
-  ClearTanru(work.tanru, work.candidates, 6);
+  const CandidateList& list = work.Candidates;
+  ClearTanru(work.Tanru, work.Candidates, 6);
   Generated g;
-  TakeKeywords(keywords, work.tanru, error.ErrorFlag, error.ErrorText);
+  TakeKeywords(keywords, work.Tanru, error.ErrorFlag, error.ErrorText);
   GenerateLujvo(e.lexicon, work, error);
   g.count = work.LujvoFormedCount;
   g.error = error.ErrorText.str();

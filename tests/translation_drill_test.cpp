@@ -119,9 +119,9 @@ TEST(TranslationDrillTest, TanruThatFormsNoLujvoIsDrawnAgainAndTurnsGoOn) {
   // hyphen: 500 + 22000 + 500 + 10(7 + 8 + 6) + (1 + 2 + 2) = 23215, ahead
   // of zbaplige'u 23204 and zablauge'u 23195.
   EXPECT_EQ(h.Row(2), "zbalauge'u");
-  EXPECT_EQ(h.state.work.candidates.Scores[1], 23215);
-  EXPECT_EQ(h.state.work.candidates.Words[2], "zbaplige'u");
-  EXPECT_EQ(h.state.work.candidates.Scores[2], 23204);
+  EXPECT_EQ(h.state.work.Candidates.Scores[1], 23215);
+  EXPECT_EQ(h.state.work.Candidates.Words[2], "zbaplige'u");
+  EXPECT_EQ(h.state.work.Candidates.Scores[2], 23204);
   EXPECT_EQ(h.Row(10).substr(0, 9), "zeal     ");
   EXPECT_EQ(h.Row(14), "- Incorrect. -");
   EXPECT_EQ(h.Row(18), "ZEAL + PLAN + DOG");

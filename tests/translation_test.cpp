@@ -16,8 +16,8 @@ struct Fixture {
   Lexicon lexicon;
   WorkingRecords work;
   TurnError error;
-  TanruRecord& tanru = work.tanru;
-  CandidateList& list = work.candidates;
+  TanruRecord& tanru = work.Tanru;
+  CandidateList& list = work.Candidates;
   Text80& typed = work.TypedWord;
   Text80& pattern = work.LetterPattern;
   std::int16_t& score = work.TypedWordScore;

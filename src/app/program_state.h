@@ -24,6 +24,13 @@ struct Platform {
   TextFile& dictionaryFile;
 };
 
+// The menu's own state: the choice read last, and the text mode to go
+// back to at the end.
+struct MenuState {
+  char MenuChoice = 0;
+  std::int16_t SavedTextMode = 0;
+};
+
 struct ProgramState {
   explicit ProgramState(const Platform& p) : platform(p), editor(p.console, p.keyboard) {}
   ProgramState(const ProgramState&) = delete;
@@ -45,9 +52,7 @@ struct ProgramState {
 
   Platform platform;
 
-  // The menu's own state.
-  char MenuChoice = 0;
-  std::int16_t SavedTextMode = 0;
+  MenuState menu;
   ModeLayout layout;  // of the mode chosen last
 
   Lexicon lexicon;  // built at start-up, read-only afterwards

@@ -101,7 +101,7 @@ void RunChoice(ProgramState& state, char choice) {
   }
 }
 
-void ExitSteps(ProgramState& state) { state.platform.console.SetTextMode(state.SavedTextMode); }
+void ExitSteps(ProgramState& state) { state.platform.console.SetTextMode(state.menu.SavedTextMode); }
 
 }  // namespace
 
@@ -123,15 +123,15 @@ void RunMainMenu(ProgramState& state) {
     state.error.Clear();
     state.control.QuitRequested = false;
     DrawMenu(console);
-    state.MenuChoice = ReadMenuChoice(console, state.platform.keyboard);
-    RunChoice(state, state.MenuChoice);
-    if (state.MenuChoice == 'Q' || state.MenuChoice == 'q') return;
+    state.menu.MenuChoice = ReadMenuChoice(console, state.platform.keyboard);
+    RunChoice(state, state.menu.MenuChoice);
+    if (state.menu.MenuChoice == 'Q' || state.menu.MenuChoice == 'q') return;
   }
 }
 
 int RunProgram(ProgramState& state, std::string_view dictionaryPath) {
   Console& console = state.platform.console;
-  state.SavedTextMode = console.TextMode();
+  state.menu.SavedTextMode = console.TextMode();
   console.SetTextColor(ProgramTextColour);
   state.platform.random.Seed(state.platform.clock.Seed());
   state.error.Clear();

@@ -16,8 +16,6 @@ namespace kv {
 
 inline constexpr int FeedbackMessageCount = 10;
 inline constexpr char WhiteSmile = '\x01';
-inline constexpr char BlackSmile = '\x02';
-inline constexpr char BeamedNotes = '\x0E';
 
 using FeedbackTable = Table1<Text80, FeedbackMessageCount>;
 

@@ -14,29 +14,14 @@ namespace kv {
 namespace {
 
 constexpr int AnswerWidth = 30;
-constexpr std::size_t TanruLineLimit = ScreenColumns;
 
 // Writes the tanru text from the cursor down, padded with empty rows to
 // TanruLineReserve + 1 rows; returns how many rows it had to break onto.
-int WriteTanruBlock(ModeContext& mode) {
-  Console& console = mode.console;
-  const TanruRecord& tanru = mode.work.tanru;
-  Text255 line;
-  int lineCount = 0;
-  for (int k = 1; k <= tanru.Count; ++k) {
-    const Text20& keyword = tanru.Components[k].Keyword;
-    if (keyword.size() + line.size() + 3 > TanruLineLimit) {
-      WriteScreenLine(console, line);
-      ++lineCount;
-      line.Clear();
-    }
-    if (k == 1) {
-      line = keyword;
-    } else {
-      line.Append(" + ");
-      line.Append(keyword);
-    }
-  }
+int WriteTanruBlock(Console& console, const TanruRecord& tanru) {
+  const std::vector<Text255> lines = KeywordLines(tanru);
+  const int lineCount = static_cast<int>(lines.size()) - 1;
+  for (int i = 0; i < lineCount; ++i) WriteScreenLine(console, lines[static_cast<std::size_t>(i)]);
+  Text255 line = lines.back();
   for (int i = lineCount; i <= TanruLineReserve; ++i) {
     WriteScreenLine(console, line);
     line.Clear();
@@ -53,7 +38,7 @@ void LujvoDrillTurn(ModeContext& mode) {
 
   mode.work.TypedWordScore = 0;
   if (!mode.error.ErrorFlag) {
-    FormAllLujvo(mode.lexicon.clusters, mode.work.tanru, mode.work.candidates, mode.work.TypedWord,
+    FormAllLujvo(mode.lexicon.clusters, mode.work.Tanru, mode.work.Candidates, mode.work.TypedWord,
                  mode.work.TypedWordScore, mode.work.LujvoFormedCount);
   }
   // Drawn whatever follows, so that the draws do not depend on the verdict.
@@ -64,7 +49,7 @@ void LujvoDrillTurn(ModeContext& mode) {
     WriteScreenLine(console, mode.error.ErrorText);
     return;
   }
-  const CandidateList& list = mode.work.candidates;
+  const CandidateList& list = mode.work.Candidates;
   const LujvoVerdict verdict = JudgeLujvo(mode.work.TypedWordScore, list.Scores[1], list.Scores[5]);
   console.GotoXY(1, mode.layout.AnswerRow + 2);
   WriteScreenLine(console, LujvoDrillMessage(verdict, n, list.Words[1]));
@@ -79,11 +64,11 @@ void AskBestLujvo(ModeContext& mode) {
   console.WriteLine(LujvoDrillTitle);
   console.WriteLine();
   console.WriteLine("For this tanru:");
-  const int extraRows = WriteTanruBlock(mode);
+  const int extraRows = WriteTanruBlock(console, mode.work.Tanru);
 
   console.GotoXY(1, mode.layout.AnswerRow - 1 + extraRows);
   console.Write("Enter the best lujvo: ");
-  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.answerLineForm, AnswerWidth);
+  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.AnswerLineForm, AnswerWidth);
 }
 
 void RunLujvoDrill(ModeContext& mode) { RunModeTurns(mode, LujvoDrillTurn); }

@@ -16,26 +16,17 @@ namespace {
 // order and in capitals, into the tanru; "*" alone in the first pane is
 // the way out and nothing else is looked at.
 void AskKeywordsToCombine(ModeContext& mode) {
-  Console& console = mode.console;
-  InputForm& form = mode.forms.keywordForm;
-  ClearInputFields(form);
-  console.ClearScreen();
-  mode.editor.AccentsEnabled = true;
-  console.WriteLine("Enter English keywords.  Use TABs between items.  Use \"*\" to exit.");
-  DrawPaneSeparators(console, mode.layout.InputTopRow);
-  mode.editor.EditForm(form);
-  console.WriteLine();
-  if (form.fields[1].text == "*") {
-    mode.control.QuitRequested = true;
-    return;
-  }
+  mode.console.ClearScreen();
+  EditKeywordPanes(mode, "Enter English keywords.  Use TABs between items.  Use \"*\" to exit.");
+  if (mode.control.QuitRequested) return;
+  InputForm& form = mode.forms.KeywordForm;
   std::array<std::string_view, KeywordPaneCount> panes;
   for (int i = 1; i <= KeywordPaneCount; ++i) {
     InputField& pane = form.fields[i];
     if (!pane.text.empty()) pane.text = ToUpper(pane.text);
     panes[static_cast<std::size_t>(i - 1)] = pane.text;
   }
-  TakeKeywords(panes, mode.work.tanru, mode.error.ErrorFlag, mode.error.ErrorText);
+  TakeKeywords(panes, mode.work.Tanru, mode.error.ErrorFlag, mode.error.ErrorText);
 }
 
 void MachineGenerateTurn(ModeContext& mode) {
@@ -44,7 +35,7 @@ void MachineGenerateTurn(ModeContext& mode) {
   if (mode.control.QuitRequested) return;
   GenerateLujvo(mode.lexicon, mode.work, mode.error);
   if (!mode.error.ErrorFlag) {
-    ShowPossibilities(console, mode.work.candidates, mode.work.LujvoFormedCount, mode.layout.ListTopRow,
+    ShowPossibilities(console, mode.work.Candidates, mode.work.LujvoFormedCount, mode.layout.ListTopRow,
                       mode.layout.ListMaxShown);
   } else {
     // At the cursor: column 1 of the row below the pane where editing ended.

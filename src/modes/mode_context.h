@@ -14,8 +14,8 @@ namespace kv {
 
 // The two input forms every mode sets up when it starts.
 struct ModeForms {
-  InputForm keywordForm;
-  InputForm answerLineForm;
+  InputForm KeywordForm;
+  InputForm AnswerLineForm;
 };
 
 // What the user asked for at a pause: QuitRequested leaves the mode, and

@@ -31,7 +31,7 @@ void WriteCandidate(Console& console, const CandidateList& list, int g) {
 }  // namespace
 
 void ResetModeForms(ModeForms& forms, std::int16_t inputTopRow) {
-  InputForm& keywords = forms.keywordForm;
+  InputForm& keywords = forms.KeywordForm;
   SetModeFormDefaults(keywords, KeywordPaneCount);
   for (int i = 1; i <= KeywordPaneCount; ++i) {
     InputField& field = keywords.fields[i];
@@ -44,7 +44,7 @@ void ResetModeForms(ModeForms& forms, std::int16_t inputTopRow) {
   }
 
   // Where the answer line goes and how wide it is are set before each edit.
-  InputForm& answer = forms.answerLineForm;
+  InputForm& answer = forms.AnswerLineForm;
   SetModeFormDefaults(answer, 1);
   answer.fields[1].attribute = ModeFieldAttribute;
   answer.fields[1].editable = true;
@@ -77,23 +77,23 @@ void ShowRafsiLine(Console& console, const TanruRecord& tanru) {
   }
 }
 
+std::vector<Text255> KeywordLines(const TanruRecord& tanru) {
+  std::vector<Text255> lines(1);
+  if (tanru.Count >= 1) lines.back() = tanru.Components[1].Keyword;
+  for (int i = 2; i <= tanru.Count; ++i) {
+    const Text20& keyword = tanru.Components[i].Keyword;
+    if (keyword.size() + lines.back().size() + PaneSeparator.size() > ScreenColumns) lines.emplace_back();
+    lines.back().Append(PaneSeparator);
+    lines.back().Append(keyword);
+  }
+  return lines;
+}
+
 void ShowEnglishLine(Console& console, const TanruRecord& tanru) {
   console.WriteLine();
   console.WriteLine();
   console.WriteLine("English:");
-  Text255 line;
-  if (tanru.Count >= 1) line = tanru.Components[1].Keyword;
-  for (int i = 2; i <= tanru.Count; ++i) {
-    const Text20& keyword = tanru.Components[i].Keyword;
-    if (keyword.size() + line.size() + PaneSeparator.size() > ScreenColumns) {
-      WriteScreenLine(console, line);
-      line = PaneSeparator;
-    } else {
-      line.Append(PaneSeparator);
-    }
-    line.Append(keyword);
-  }
-  WriteScreenLine(console, line);
+  for (const Text255& line : KeywordLines(tanru)) WriteScreenLine(console, line);
 }
 
 void ShowBestLujvo(Console& console, const CandidateList& list, int listTopRow) {
@@ -118,6 +118,17 @@ void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t
     console.GotoXY(RightListColumn, listTopRow + g - half);
     WriteCandidate(console, list, g);
   }
+}
+
+void EditKeywordPanes(ModeContext& mode, std::string_view prompt) {
+  InputForm& form = mode.forms.KeywordForm;
+  ClearInputFields(form);
+  mode.editor.AccentsEnabled = true;
+  mode.console.WriteLine(prompt);
+  DrawPaneSeparators(mode.console, mode.layout.InputTopRow);
+  mode.editor.EditForm(form);
+  mode.console.WriteLine();
+  if (form.fields[1].text == "*") mode.control.QuitRequested = true;
 }
 
 Text80 ReadAnswerLine(Console& console, LineEditor& editor, InputForm& form, std::int16_t width) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "modes/mode_context.h"
 #include "morphology/tanru.h"
@@ -35,8 +36,12 @@ void WriteScreenLine(Console& console, std::string_view text);
 // space; the line is left open.
 void ShowRafsiLine(Console& console, const TanruRecord& tanru);
 
-// Two line ends, "English:", then the keywords joined by " + ", a new
-// line (beginning with " + ") wherever the next one would pass column 80.
+// The keywords joined by " + ", a new line (beginning with " + ") wherever
+// the next one would pass column 80.  At least one line, empty for no
+// keywords.
+std::vector<Text255> KeywordLines(const TanruRecord& tanru);
+
+// Two line ends, "English:", then the keyword lines.
 void ShowEnglishLine(Console& console, const TanruRecord& tanru);
 
 // The list's first lujvo as a line at column 1 of listTopRow.
@@ -46,6 +51,12 @@ void ShowBestLujvo(Console& console, const CandidateList& list, int listTopRow);
 // listMaxShown / 2 places at column 1 and the rest at column 41, below it.
 void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t lujvoFormedCount,
                        int listTopRow, int listMaxShown);
+
+// The keyword screen's input: empties the six panes, turns the accent
+// markers on, writes the prompt at the cursor and the pane separators,
+// lets the user fill the panes and ends the line.  "*" in the first pane
+// sets QuitRequested.
+void EditKeywordPanes(ModeContext& mode, std::string_view prompt);
 
 // Edits the answer line at the cursor (the cursor stands just after the
 // mode's prompt), ends the line, and gives the text without its trailing

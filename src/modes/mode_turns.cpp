@@ -14,7 +14,7 @@ void AskContinueOrEnd(Console& console, Keyboard& keyboard, ModeControl& control
 
 void StartTurn(WorkingRecords& work, TurnError& error) {
   error.Clear();
-  ClearTanru(work.tanru, work.candidates, TurnTanruComponents);
+  ClearTanru(work.Tanru, work.Candidates, TurnTanruComponents);
 }
 
 void RunModeTurns(ModeContext& mode, ModeTurn turn) {

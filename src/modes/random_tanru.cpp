@@ -48,10 +48,10 @@ bool DrawTanruThatFormsLujvo(ModeContext& mode, std::string_view drillTitle) {
   }
   for (int draw = 1; draw <= MaxFruitlessDraws; ++draw) {
     if (draw > 1) StartTurn(mode.work, mode.error);
-    PickRandomTanru(mode.random, mode.lexicon.dictionary, mode.work.tanru);
-    FillFromKeywords(mode.work.tanru, mode.lexicon.dictionary, mode.error.ErrorFlag, mode.error.ErrorText);
+    PickRandomTanru(mode.random, mode.lexicon.dictionary, mode.work.Tanru);
+    FillFromKeywords(mode.work.Tanru, mode.lexicon.dictionary, mode.error.ErrorFlag, mode.error.ErrorText);
     bool exhausted = false;
-    NextRafsiChoice(mode.work.tanru, exhausted);
+    NextRafsiChoice(mode.work.Tanru, exhausted);
     if (!exhausted) return true;
   }
   const std::string reason = "None of " + std::to_string(MaxFruitlessDraws) +

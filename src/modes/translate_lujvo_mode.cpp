@@ -20,7 +20,7 @@ void AskLujvoToTranslate(ModeContext& mode) {
   console.WriteLine();
   console.WriteLine("Enter the lojban lujvo to be translated (* to end): ");
   console.WriteLine();
-  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.answerLineForm, TypedLujvoWidth);
+  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.AnswerLineForm, TypedLujvoWidth);
   if (mode.work.TypedWord == "*") mode.control.QuitRequested = true;
   console.WriteLine();
 }
@@ -34,8 +34,8 @@ void TranslateLujvoTurn(ModeContext& mode) {
     TranslateLujvo(mode.lexicon, mode.work, mode.error);
   }
   if (!mode.error.ErrorFlag) {
-    ShowRafsiLine(console, mode.work.tanru);
-    ShowEnglishLine(console, mode.work.tanru);
+    ShowRafsiLine(console, mode.work.Tanru);
+    ShowEnglishLine(console, mode.work.Tanru);
   } else {
     WriteScreenLine(console, mode.error.ErrorText);
   }

@@ -18,37 +18,30 @@ void TranslationDrillTurn(ModeContext& mode) {
   if (!DrawTanruThatFormsLujvo(mode, TranslationDrillTitle)) return;
   // This drill never shows an error: a keyword the lookup missed still
   // counts as drawn, and the verdict compares the panes with it.
-  FormAllLujvo(mode.lexicon.clusters, mode.work.tanru, mode.work.candidates, mode.work.TypedWord,
+  FormAllLujvo(mode.lexicon.clusters, mode.work.Tanru, mode.work.Candidates, mode.work.TypedWord,
                mode.work.TypedWordScore, mode.work.LujvoFormedCount);
 
   console.ClearScreen();
   console.WriteLine(TranslationDrillTitle);
   console.WriteLine();
-  ShowBestLujvo(console, mode.work.candidates, mode.layout.ListTopRow);
+  ShowBestLujvo(console, mode.work.Candidates, mode.layout.ListTopRow);
   AskTranslationKeywords(mode);
   console.GotoXY(1, mode.layout.InputTopRow + TanruLineReserve + 1);
   const int n = mode.random.Below(FeedbackMessageCount) + 1;
   if (mode.control.QuitRequested) return;
 
-  if (TranslationIsRight(mode.forms.keywordForm, mode.work.tanru)) {
+  if (TranslationIsRight(mode.forms.KeywordForm, mode.work.Tanru)) {
     WriteScreenLine(console, FeedbackMessages.CorrectMessages[n]);
   } else {
     WriteScreenLine(console, FeedbackMessages.WrongMessages[n]);
-    ShowEnglishLine(console, mode.work.tanru);
+    ShowEnglishLine(console, mode.work.Tanru);
   }
 }
 
 }  // namespace
 
 void AskTranslationKeywords(ModeContext& mode) {
-  Console& console = mode.console;
-  ClearInputFields(mode.forms.keywordForm);
-  mode.editor.AccentsEnabled = true;
-  console.WriteLine("Enter English keywords for lujvo.  Use TABs between items.  Use \"*\" to exit.");
-  DrawPaneSeparators(console, mode.layout.InputTopRow);
-  mode.editor.EditForm(mode.forms.keywordForm);
-  console.WriteLine();
-  if (mode.forms.keywordForm.fields[1].text == "*") mode.control.QuitRequested = true;
+  EditKeywordPanes(mode, "Enter English keywords for lujvo.  Use TABs between items.  Use \"*\" to exit.");
 }
 
 bool TranslationIsRight(const InputForm& keywordForm, const TanruRecord& tanru) {

@@ -8,7 +8,7 @@ namespace kv {
 inline constexpr std::string_view TranslationDrillTitle = "              TRANSLATION DRILL";
 
 // Writes the prompt and the pane separators, lets the user fill the six
-// keyword panes of mode.forms.keywordForm, and sets QuitRequested when the
+// keyword panes of mode.forms.KeywordForm, and sets QuitRequested when the
 // first pane holds "*".
 void AskTranslationKeywords(ModeContext& mode);
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text_utils.h"
+
 namespace kv {
 
 namespace {
 
 constexpr std::string_view Vowels = "aeiouAEIOU";
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsVowel(char c) { return c != '\0' && Vowels.find(c) != std::string_view::npos; }
 
@@ -33,7 +33,7 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text8
   pattern.Clear();
   const std::size_t n = word.size();
   for (std::size_t i = 1; i <= n; ++i) {
-    const char c = Upper(word.At1(i));
+    const char c = ToUpper(word.At1(i));
     char cls = 'C';
     if (c == 'Y') {
       cls = 'Y';

@@ -8,6 +8,7 @@ void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& paus
   LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause, fileName);
   BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
                   error.ErrorText);
+  BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/dictionary_loader.h"
+#include "lexicon/gismu_index.h"
 #include "lexicon/rafsi_index.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
@@ -20,12 +21,13 @@ namespace kv {
 struct Lexicon {
   Dictionary dictionary;
   RafsiIndex rafsiIndex;
+  GismuIndex gismuIndex;
   ClusterTables clusters;
 };
 
 struct WorkingRecords {
-  TanruRecord tanru;
-  CandidateList candidates;
+  TanruRecord Tanru;
+  CandidateList Candidates;
   Text80 TypedWord;
   std::int16_t TypedWordScore = 0;
   std::int16_t LujvoFormedCount = 0;
@@ -33,7 +35,8 @@ struct WorkingRecords {
 };
 
 // The three start-up steps in their order: the cluster tables, the
-// dictionary from fileName, the rafsi index.  A file error is reported on
+// dictionary from fileName, the rafsi index; then the index by gismu, which
+// only the command-line companion reads.  A file error is reported on
 // the console and ends the program (ProgramExit); an overflowing index
 // raises the error, which the caller reports.
 void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,

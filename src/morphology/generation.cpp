@@ -31,9 +31,19 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
 }
 
 void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
-  if (!error.ErrorFlag) FillFromKeywords(work.tanru, lexicon.dictionary, error.ErrorFlag, error.ErrorText);
+  if (!error.ErrorFlag) FillFromKeywords(work.Tanru, lexicon.dictionary, error.ErrorFlag, error.ErrorText);
   if (!error.ErrorFlag) {
-    FormAllLujvo(lexicon.clusters, work.tanru, work.candidates, work.TypedWord, work.TypedWordScore,
+    FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
+                 work.LujvoFormedCount);
+  }
+}
+
+void GenerateLujvoFromWords(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
+  if (!error.ErrorFlag) {
+    FillFromWords(work.Tanru, lexicon.dictionary, lexicon.gismuIndex, error.ErrorFlag, error.ErrorText);
+  }
+  if (!error.ErrorFlag) {
+    FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
                  work.LujvoFormedCount);
   }
 }

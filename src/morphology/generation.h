@@ -27,4 +27,8 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
 // rafsi, then form, score and rank every lujvo of the tanru.
 void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error);
 
+// The same, with each component given by its keyword or by its gismu
+// (FillFromWords).
+void GenerateLujvoFromWords(const Lexicon& lexicon, WorkingRecords& work, TurnError& error);
+
 }  // namespace kv

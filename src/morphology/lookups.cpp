@@ -42,6 +42,12 @@ void NoteMissing(std::string_view key, bool& errorFlag, Text80& errorText) {
   errorText.Append("\" in the dictionary");
 }
 
+void CopyEntry(const GismuEntry& entry, TanruComponent& c) {
+  c.Gismu = entry.Gismu;
+  c.Rafsi = entry.Rafsi;
+  c.Form = entry.Form;
+}
+
 }  // namespace
 
 void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
@@ -85,10 +91,24 @@ void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& er
       NoteMissing(c.Keyword, errorFlag, errorText);
       continue;
     }
-    const GismuEntry& entry = dictionary.Entry(p);
-    c.Gismu = entry.Gismu;
-    c.Rafsi = entry.Rafsi;
-    c.Form = entry.Form;
+    CopyEntry(dictionary.Entry(p), c);
+  }
+}
+
+void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
+                   bool& errorFlag, Text80& errorText) {
+  for (int i = 1; i <= tanru.Count; ++i) {
+    TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    std::int16_t p = FindKeyword(dictionary, c.Keyword);
+    if (p == 0) {
+      p = FindGismu(gismuIndex, c.Keyword);
+      if (p != 0) c.Keyword = dictionary.Entry(p).Keyword;
+    }
+    if (p == 0) {
+      NoteMissing(c.Keyword, errorFlag, errorText);
+      continue;
+    }
+    CopyEntry(dictionary.Entry(p), c);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/short_string.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/gismu_index.h"
 #include "lexicon/rafsi_index.h"
 #include "morphology/tanru.h"
 
@@ -25,6 +26,12 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 // Raises errorFlag for each miss; names only the first, and only when
 // errorText is still empty.
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText);
+
+// As FillFromKeywords, but a Keyword that no entry has is looked up as a
+// gismu (or cmavo) too; a component found that way takes the entry's own
+// keyword.  A text that is both a keyword and a gismu is the keyword.
+void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
+                   bool& errorFlag, Text80& errorText);
 
 // Gives each component its gismu and keyword from its first rafsi slot.
 void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,

@@ -15,24 +15,24 @@ int VowelsOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormVowels[f
 
 }  // namespace
 
-void ScoreLujvo(TanruRecord& tanru) {
-  int apostrophes = 0;
-  int hyphens = 0;
-  int weights = 0;
-  int vowels = 0;
+ScoreTerms ScoreTermsOf(const TanruRecord& tanru) {
+  ScoreTerms terms;
   for (int i = 1; i <= tanru.Count; ++i) {
     const TanruComponent& c = ComponentAt(tanru, i);
     const std::uint8_t form = ChosenForm(c);
-    if (form == FormCVhV) ++apostrophes;
-    if (!c.Hyphen.empty()) ++hyphens;
-    weights += WeightOf(form);
-    vowels += VowelsOf(form);
+    if (form == FormCVhV) ++terms.Apostrophes;
+    if (!c.Hyphen.empty()) ++terms.Hyphens;
+    terms.FormWeights += WeightOf(form);
+    terms.Vowels += VowelsOf(form);
   }
-  const int length = static_cast<int>(tanru.Lujvo.size());
+  terms.Length = static_cast<int>(tanru.Lujvo.size());
+  return terms;
+}
+
+void ScoreLujvo(TanruRecord& tanru) {
   // With at least one letter per component, at most six components and at
   // most 30 letters, the sum lies between 1900 and 32082: 16 bits hold it.
-  const int score = 500 * apostrophes + 1000 * (32 - length) + 100 * (5 - hyphens) + 10 * weights + vowels;
-  tanru.Score = static_cast<std::int16_t>(score);
+  tanru.Score = static_cast<std::int16_t>(ScoreTermsOf(tanru).Score());
 }
 
 void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {

@@ -9,6 +9,29 @@
 
 namespace kv {
 
+// What the score of a lujvo is made of: its length in characters, its
+// rafsi of the apostrophe form, its hyphens, and the sums of the FormWeight
+// and FormVowels of its rafsi.  Each term's points add up to the score.
+struct ScoreTerms {
+  int Length = 0;
+  int Apostrophes = 0;
+  int Hyphens = 0;
+  int FormWeights = 0;
+  int Vowels = 0;
+
+  [[nodiscard]] int LengthPoints() const { return 1000 * (32 - Length); }
+  [[nodiscard]] int ApostrophePoints() const { return 500 * Apostrophes; }
+  [[nodiscard]] int HyphenPoints() const { return 100 * (5 - Hyphens); }
+  [[nodiscard]] int FormWeightPoints() const { return 10 * FormWeights; }
+  [[nodiscard]] int VowelPoints() const { return Vowels; }
+  [[nodiscard]] int Score() const {
+    return LengthPoints() + ApostrophePoints() + HyphenPoints() + FormWeightPoints() + VowelPoints();
+  }
+};
+
+// The terms of the record's Lujvo for the current choice of rafsi.
+ScoreTerms ScoreTermsOf(const TanruRecord& tanru);
+
 // Score of the record's Lujvo for the current choice, into Score.
 void ScoreLujvo(TanruRecord& tanru);
 

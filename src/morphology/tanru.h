@@ -33,11 +33,6 @@ struct TanruRecord {
 
 inline constexpr std::int16_t MaxCandidates = 32;
 
-struct LujvoCandidate {
-  Text30 Word;
-  std::int16_t Score = 0;
-};
-
 // The best lujvo formed for the current tanru, best first; ties stay in the
 // order they were formed.  Entries beyond Count hold 0 and the empty text.
 struct CandidateList {

@@ -14,11 +14,11 @@ void TranslateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& err
   work.TypedWord = TrimRight(work.TypedWord);
   if (!errorFlag) ClassifyLetters(work.TypedWord, work.LetterPattern, errorFlag, errorText);
   if (!errorFlag) {
-    SplitIntoRafsi(work.TypedWord, work.LetterPattern, work.tanru, MaxRafsiInTypedLujvo, errorFlag,
+    SplitIntoRafsi(work.TypedWord, work.LetterPattern, work.Tanru, MaxRafsiInTypedLujvo, errorFlag,
                    errorText);
   }
   if (!errorFlag) {
-    FormAllLujvo(lexicon.clusters, work.tanru, work.candidates, work.TypedWord, work.TypedWordScore,
+    FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
                  work.LujvoFormedCount);
   }
   if (!errorFlag && work.TypedWordScore == 0) {
@@ -27,7 +27,7 @@ void TranslateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& err
     errorFlag = true;
     errorText = "Invalid form for lujvo";
   }
-  if (!errorFlag) FillFromRafsi(work.tanru, lexicon.dictionary, lexicon.rafsiIndex, errorFlag, errorText);
+  if (!errorFlag) FillFromRafsi(work.Tanru, lexicon.dictionary, lexicon.rafsiIndex, errorFlag, errorText);
 }
 
 }  // namespace kv

@@ -43,10 +43,6 @@ class Console {
   void Write(char c) { Write(std::string_view(&c, 1)); }
   void WriteInt(long value);
   void WriteLine(std::string_view text = {});
-  void WriteLine(char c) {
-    Write(c);
-    WriteLine();
-  }
   void WriteIntLine(long value) {
     WriteInt(value);
     WriteLine();

@@ -16,7 +16,7 @@ constexpr std::size_t MaxSequence = 64;
 // The keys that escape sequences stand for, and their PC scan codes plain,
 // with Shift, with Ctrl and with Alt.
 // clang-format off
-enum class Named : std::uint8_t {
+enum class NamedKey : std::uint8_t {
   Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, BackTab,
 };
@@ -53,7 +53,7 @@ constexpr std::array<ScanSet, 23> NamedScans = {{
 }};
 
 // xterm's modifier parameter is 1 + a bit set: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta.
-std::uint8_t ScanFor(Named key, int modifier) {
+std::uint8_t ScanFor(NamedKey key, int modifier) {
   const ScanSet& set = NamedScans[static_cast<std::size_t>(key)];
   const int bits = modifier > 1 ? modifier - 1 : 0;
   if (bits & 4) return set.ctrl;
@@ -130,7 +130,7 @@ class Decoder {
   void Ordinary(std::uint8_t c) { out_.push_back({DecodedInput::Kind::Key, {c, 0}}); }
   void Extended(std::uint8_t scan) { out_.push_back({DecodedInput::Kind::Key, {0, scan}}); }
   void Refused() { out_.push_back({DecodedInput::Kind::Refused, {}}); }
-  void Named(enum Named key, int modifier) { Extended(ScanFor(key, modifier)); }
+  void Pressed(NamedKey key, int modifier) { Extended(ScanFor(key, modifier)); }
 
   std::size_t Escape() {
     if (s_.size() < 2) {
@@ -157,7 +157,7 @@ class Decoder {
     if (csi && i < s_.size() && At(i) == '[') {  // Linux console F1-F5: ESC [ [ A..E
       if (i + 1 >= s_.size()) return Unfinished(i + 1, csi);
       const std::uint8_t f = At(i + 1);
-      if (f >= 'A' && f <= 'E') Named(static_cast<enum Named>(static_cast<int>(Named::F1) + (f - 'A')), 1);
+      if (f >= 'A' && f <= 'E') Pressed(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (f - 'A')), 1);
       return i + 2;
     }
     const std::size_t paramStart = i;
@@ -232,33 +232,33 @@ class Decoder {
     const int mod = Modifier(n);
     if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
-      case 'Z': Named(Named::BackTab, 1); break;
+      case 'Z': Pressed(NamedKey::BackTab, 1); break;
       // rxvt's Shift with the arrows, which the PC does not tell apart
-      case 'a': Named(Named::Up, 1); break;
-      case 'b': Named(Named::Down, 1); break;
-      case 'c': Named(Named::Right, 1); break;
-      case 'd': Named(Named::Left, 1); break;
+      case 'a': Pressed(NamedKey::Up, 1); break;
+      case 'b': Pressed(NamedKey::Down, 1); break;
+      case 'c': Pressed(NamedKey::Right, 1); break;
+      case 'd': Pressed(NamedKey::Left, 1); break;
       default: break;  // unknown: swallowed
     }
   }
 
   // The final letters that CSI and SS3 sequences share.
   bool CursorOrFunctionKey(std::uint8_t f, int mod) {
-    std::optional<enum Named> key;
+    std::optional<NamedKey> key;
     switch (f) {
-      case 'A': key = Named::Up; break;
-      case 'B': key = Named::Down; break;
-      case 'C': key = Named::Right; break;
-      case 'D': key = Named::Left; break;
-      case 'H': key = Named::Home; break;
-      case 'F': key = Named::End; break;
-      case 'P': key = Named::F1; break;
-      case 'Q': key = Named::F2; break;
-      case 'R': key = Named::F3; break;
-      case 'S': key = Named::F4; break;
+      case 'A': key = NamedKey::Up; break;
+      case 'B': key = NamedKey::Down; break;
+      case 'C': key = NamedKey::Right; break;
+      case 'D': key = NamedKey::Left; break;
+      case 'H': key = NamedKey::Home; break;
+      case 'F': key = NamedKey::End; break;
+      case 'P': key = NamedKey::F1; break;
+      case 'Q': key = NamedKey::F2; break;
+      case 'R': key = NamedKey::F3; break;
+      case 'S': key = NamedKey::F4; break;
       default: return false;
     }
-    Named(*key, mod);
+    Pressed(*key, mod);
     return true;
   }
 
@@ -270,31 +270,31 @@ class Decoder {
     int mod = Modifier(n);
     if (f == '^' || f == '@') mod = 5;
     if (f == '$') mod = 2;
-    std::optional<enum Named> key;
+    std::optional<NamedKey> key;
     switch (n.value[0]) {
       case 1:
-      case 7: key = Named::Home; break;
-      case 2: key = Named::Ins; break;
-      case 3: key = Named::Del; break;
+      case 7: key = NamedKey::Home; break;
+      case 2: key = NamedKey::Ins; break;
+      case 3: key = NamedKey::Del; break;
       case 4:
-      case 8: key = Named::End; break;
-      case 5: key = Named::PgUp; break;
-      case 6: key = Named::PgDn; break;
-      case 11: key = Named::F1; break;
-      case 12: key = Named::F2; break;
-      case 13: key = Named::F3; break;
-      case 14: key = Named::F4; break;
-      case 15: key = Named::F5; break;
-      case 17: key = Named::F6; break;
-      case 18: key = Named::F7; break;
-      case 19: key = Named::F8; break;
-      case 20: key = Named::F9; break;
-      case 21: key = Named::F10; break;
-      case 23: key = Named::F11; break;
-      case 24: key = Named::F12; break;
+      case 8: key = NamedKey::End; break;
+      case 5: key = NamedKey::PgUp; break;
+      case 6: key = NamedKey::PgDn; break;
+      case 11: key = NamedKey::F1; break;
+      case 12: key = NamedKey::F2; break;
+      case 13: key = NamedKey::F3; break;
+      case 14: key = NamedKey::F4; break;
+      case 15: key = NamedKey::F5; break;
+      case 17: key = NamedKey::F6; break;
+      case 18: key = NamedKey::F7; break;
+      case 19: key = NamedKey::F8; break;
+      case 20: key = NamedKey::F9; break;
+      case 21: key = NamedKey::F10; break;
+      case 23: key = NamedKey::F11; break;
+      case 24: key = NamedKey::F12; break;
       default: break;
     }
-    if (key) Named(*key, mod);
+    if (key) Pressed(*key, mod);
   }
 
   void Ss3Key(std::string_view params, std::uint8_t f) {
@@ -305,10 +305,10 @@ class Decoder {
     if (CursorOrFunctionKey(f, mod)) return;
     switch (f) {
       // rxvt's Ctrl with the arrows
-      case 'a': Named(Named::Up, 5); break;
-      case 'b': Named(Named::Down, 5); break;
-      case 'c': Named(Named::Right, 5); break;
-      case 'd': Named(Named::Left, 5); break;
+      case 'a': Pressed(NamedKey::Up, 5); break;
+      case 'b': Pressed(NamedKey::Down, 5); break;
+      case 'c': Pressed(NamedKey::Right, 5); break;
+      case 'd': Pressed(NamedKey::Left, 5); break;
       // the keypad in application mode types its characters
       case 'M': Ordinary(13); break;
       case 'X': Ordinary('='); break;

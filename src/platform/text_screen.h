@@ -38,7 +38,6 @@ class TextScreen : public Console {
   [[nodiscard]] std::string RowBytes(int row) const;
   // The row without its trailing blanks.
   [[nodiscard]] std::string RowText(int row) const;
-  [[nodiscard]] std::uint8_t StartAttribute() const { return startAttribute_; }
 
  protected:
   void PutText(std::string_view text) override;

@@ -54,7 +54,8 @@ keyword_seen() {
   out=$(cd "$dir" && env -u KORVANTELIX_DICT "${vars[@]}" "$cli" "$@" split gerzda 2>&1)
   local expected_line
   expected_line=$(printf 'gerzda\tger zda\t%s + NEST' "${expected^^}")
-  [[ "$out" == "$expected_line" ]] || fail "$what: got [$out], expected [$expected_line]"
+  # The columns after the keywords are not the lookup's business.
+  [[ "$out" == "$expected_line"$'\t'* ]] || fail "$what: got [$out], expected [$expected_line ...]"
 }
 
 # --- each step, each with every later place present ---------------------------
@@ -71,7 +72,7 @@ mv "$work/set-aside.eng" "$prefix/share/korvantelix/RAFDATA.ENG"
 mkdir -p "$work/links"
 ln -s "$cli" "$work/links/korvantelix-cli"
 out=$(cd "$work/empty" && env -u KORVANTELIX_DICT "$work/links/korvantelix-cli" split gerzda 2>&1)
-[[ "$out" == *"INSTALLED + NEST" ]] || fail "through a link: got [$out]"
+[[ "$out" == *"INSTALLED + NEST"$'\t'* ]] || fail "through a link: got [$out]"
 # The cmavo dictionary: its own places only, whatever the others say.
 keyword_seen "--cmavo: installed" "$work/here" cmavoinstalled KORVANTELIX_DICT="$work/variable.eng" -- --cmavo
 rm "$prefix/share/korvantelix/cmavo/RAFDATA.ENG"

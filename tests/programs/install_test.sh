@@ -85,19 +85,20 @@ term_stop s
 
 split_line=$(printf 'gerzda\tger zda\tDOG + NEST')
 out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split gerzda 2>&1)
-[[ "$out" == "$split_line" ]] || fail "installed korvantelix-cli split gerzda: [$out]"
+[[ "$out" == "$split_line"$'\t'* ]] || fail "installed korvantelix-cli split gerzda: [$out]"
 
 # --cmavo reads the installed cmavo dictionary; until the tree has one, a copy
 # of the gismu dictionary stands in for it, its gerku keyword changed to tell.
 cmavo="$root/share/korvantelix/cmavo/RAFDATA.ENG"
 if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
-  out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --cmavo split gerzda 2>&1)
-  [[ "$out" == "$split_line"* ]] || fail "installed korvantelix-cli --cmavo split gerzda: [$out]"
+  # sel is the rafsi of the cmavo se, which the gismu dictionary lacks.
+  out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --cmavo split "selca'u" 2>&1)
+  [[ "$out" == "selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli --cmavo split selca'u: [$out]"
 else
   mkdir -p "$(dirname "$cmavo")"
   sed 's/^\(gerku .\{24\}\)dog/\1cmavo/' "$SOURCE_DIR/data/RAFDATA.ENG" >"$cmavo"
   out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --cmavo split gerzda 2>&1)
-  [[ "$out" == "$(printf 'gerzda\tger zda\tCMAVO + NEST')" ]] || fail "installed korvantelix-cli --cmavo: [$out]"
+  [[ "$out" == "$(printf 'gerzda\tger zda\tCMAVO + NEST\t')"* ]] || fail "installed korvantelix-cli --cmavo: [$out]"
   rm -r "$(dirname "$cmavo")"
 fi
 
@@ -112,6 +113,6 @@ install_into "$work/dest2"
 rm -f "$BUILD_DIR/install_manifest.txt"
 mv "$work/dest2$prefix" "$work/moved"
 out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$work/moved/bin/korvantelix-cli" split gerzda 2>&1)
-[[ "$out" == "$split_line" ]] || fail "a moved install: [$out]"
+[[ "$out" == "$split_line"$'\t'* ]] || fail "a moved install: [$out]"
 
 finish_checks "ok: installed files, manual pages, the installed programs, a moved install, uninstall"

@@ -31,16 +31,16 @@ tab=$'\t'
 # --- split: accepted and rejected words, worked out by hand from the rules ---
 (cd "$SOURCE_DIR/data" && "$cli" split brivla gerzda baurtavla bautavla lojban) >"$work/out" 2>"$work/err"
 expect_eq "split status with a rejected word" "$?" 1
-expect_eq "split output" "$(cat "$work/out")" "brivla${tab}bri vla${tab}PREDICATE + WORD
-gerzda${tab}ger zda${tab}DOG + NEST
-baurtavla${tab}bau tavla${tab}LANGUAGE + TALK
+expect_eq "split output" "$(cat "$work/out")" "brivla${tab}bri vla${tab}PREDICATE + WORD${tab}bridi + valsi
+gerzda${tab}ger zda${tab}DOG + NEST${tab}gerku + zdani
+baurtavla${tab}bau tavla${tab}LANGUAGE + TALK${tab}bangu + tavla
 bautavla${tab}error${tab}Invalid form for lujvo
 lojban${tab}error${tab}Bad lujvo.  Can't end with a consonant."
 expect_eq "split writes nothing on stderr" "$(cat "$work/err")" ""
 
 "$cli" --dict "$dict" split tavlybangu >"$work/out"
 expect_eq "split status when all are accepted" "$?" 0
-expect_eq "split with --dict" "$(cat "$work/out")" "tavlybangu${tab}tavl bangu${tab}TALK + LANGUAGE"
+expect_eq "split with --dict" "$(cat "$work/out")" "tavlybangu${tab}tavl bangu${tab}TALK + LANGUAGE${tab}tavla + bangu"
 
 # --- make: gerku + zdani give six lujvo (see real_dictionary_test.cpp) ---
 "$cli" --dict "$dict" make dog nest >"$work/out"
@@ -73,18 +73,19 @@ for i in $(seq 1 1000); do printf 'brivla\ngerzda  \r\nbautavla\n'; done >"$work
 "$cli" --dict "$dict" split <"$work/words" >"$work/out"
 expect_eq "split from stdin: status" "$?" 1
 expect_eq "split from stdin: one line per word" "$(wc -l <"$work/out")" 3000
-expect_eq "split from stdin: accepted" "$(grep -c "^brivla${tab}bri vla${tab}PREDICATE + WORD\$" "$work/out")" 1000
-expect_eq "split from stdin: trailing blanks and CR" "$(grep -c "^gerzda${tab}ger zda${tab}DOG + NEST\$" "$work/out")" 1000
+expect_eq "split from stdin: accepted" "$(grep -c "^brivla${tab}bri vla${tab}PREDICATE + WORD${tab}bridi + valsi\$" "$work/out")" 1000
+expect_eq "split from stdin: trailing blanks and CR" "$(grep -c "^gerzda${tab}ger zda${tab}DOG + NEST${tab}gerku + zdani\$" "$work/out")" 1000
 expect_eq "split from stdin: rejected" "$(grep -c "^bautavla${tab}error${tab}Invalid form for lujvo\$" "$work/out")" 1000
 
-printf 'brivla\n\n' | "$cli" --dict "$dict" split >"$work/out"
-expect_eq "an empty line is a word too" "$(sed -n 2p "$work/out")" "${tab}error${tab}Cannot break into rafsi; less than 3 letters left"
+printf 'brivla\n\n  \t\r\nGERZDA\n' | "$cli" --dict "$dict" split >"$work/out"
+expect_eq "blank lines are skipped: status" "$?" 0
+expect_eq "blank lines are skipped" "$(cut -f1 "$work/out")" "brivla
+GERZDA"
 
 printf ' dog +nest \nDOG\n\ncat + dog + gorrrr\n' | "$cli" --dict "$dict" make >"$work/out"
 expect_eq "make from stdin: status" "$?" 1
 expect_eq "make from stdin" "$(grep '^#' "$work/out")" "# 6
 # error${tab}A lujvo must be made of more than one gismu
-# error${tab}No words entered
 # error${tab}Cannot find \"GORRRR\" in the dictionary"
 expect_eq "make from stdin: first block" "$(sed -n 2p "$work/out")" "gerzda${tab}26622"
 

@@ -157,30 +157,16 @@ term_keys t1 '*'
 quit_from_menu t1
 
 # --- menu 2: the translation drill -------------------------------------------------
-# drill_keywords NAME: the keywords of the lujvo on row 2, found by splitting
-# it.  The rafsi "brod" belongs to all five PREDICATE VAR gismu, so a lujvo
-# with it does not tell which one was drawn: such a turn is answered with an
-# empty form and the next one is tried.
+# drill_keywords NAME: the keywords of the lujvo on row 2, found by splitting it.
 drill_keywords() {
-  local name=$1 tries=20 lujvo split rafsi
-  while ((tries-- > 0)); do
-    lujvo=$(row "$(term_screen "$name")" 2)
-    split=$(cd "$SOURCE_DIR/data" && "$cli" split "$lujvo")
-    rafsi=$(cut -f2 <<<"$split")
-    if [[ -z "$split" || "$rafsi" == error ]]; then
-      echo "drill_keywords: korvantelix-cli could not split '$lujvo': $split" >&2
-      return 1
-    fi
-    if ! [[ " $rafsi " == *" brod "* ]]; then
-      cut -f3 <<<"$split"
-      return 0
-    fi
-    term_keys "$name" Enter
-    term_wait_for "$name" "Hit any key to continue" || return 1
-    next_turn "$name" "Enter English keywords for lujvo." || return 1
-  done
-  echo "drill_keywords: every lujvo drawn in $name had the rafsi brod" >&2
-  return 1
+  local lujvo split
+  lujvo=$(row "$(term_screen "$1")" 2)
+  split=$(cd "$SOURCE_DIR/data" && "$cli" split "$lujvo")
+  if [[ -z "$split" || "$(cut -f2 <<<"$split")" == error ]]; then
+    echo "drill_keywords: korvantelix-cli could not split '$lujvo': $split" >&2
+    return 1
+  fi
+  cut -f3 <<<"$split"
 }
 
 start_at_menu t2 || exit 1
