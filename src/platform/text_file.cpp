@@ -1,0 +1,243 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace kv {
+
+namespace {
+
+constexpr char CtrlZ = 26;
+constexpr std::size_t MaxLineBytes = 80;
+
+constexpr std::size_t BufferBytes = std::size_t{64} << 10;
+
+// The directory part of a name, "." when it has none.
+std::string DirectoryOf(const std::string& name) {
+  const auto slash = name.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return name.substr(0, slash);
+}
+
+// A removed directory, the current one above all, can still be looked at
+// but has no links left and can hold no file.
+bool IsLiveDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink > 0;
+}
+
+}  // namespace
+
+std::int16_t FileResultFromErrno(int error) {
+  using namespace file_result;
+  switch (error) {
+    case 0: return Ok;
+    case ENOENT: return FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return PathNotFound;
+    case EMFILE:
+    case ENFILE: return TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return AccessDenied;
+    case EBADF: return InvalidHandle;
+    case EINVAL: return InvalidAccessCode;
+    case ENODEV:
+    case ENXIO: return InvalidDrive;
+    case EAGAIN:  // a file that would make a non-blocking read wait
+      return DriveNotReady;
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: return DriveNotReady;
+#endif
+    case EIO: return DeviceReadFault;
+    default:
+      return static_cast<std::int16_t>(error > 0 && error < 20000 ? UnlistedHostErrorBase + error
+                                                                  : UnlistedHostErrorBase);
+  }
+}
+
+void DiskTextFile::Descriptor::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void DiskTextFile::ThrowIfStopRequested() const {
+  if (stopRequested_ != nullptr && stopRequested_()) throw ProgramExit{0, ""};
+}
+
+void DiskTextFile::SetName(std::string_view name) {
+  if (open_) Close();
+  name_ = std::string(name);
+  assigned_ = true;
+  open_ = false;
+  result_ = file_result::Ok;
+}
+
+void DiskTextFile::Open() {
+  if (!assigned_) {
+    result_ = file_result::NotAssigned;
+    return;
+  }
+  if (open_) CloseSource();
+  open_ = false;
+  begin_ = end_ = 0;
+  sourceDone_ = false;
+  skipLineFeed_ = false;
+  bytesRead_ = 0;
+  readError_ = file_result::Ok;
+  result_ = file_result::Ok;
+  if (!OpenSource(name_)) return;
+  buffer_.resize(BufferBytes);
+  open_ = true;
+}
+
+void DiskTextFile::Refill() {
+  begin_ = end_ = 0;
+  if (sourceDone_) return;
+  ThrowIfStopRequested();
+  const std::ptrdiff_t got = ReadSource(buffer_.data(), buffer_.size());
+  if (got <= 0) {
+    sourceDone_ = true;
+    return;
+  }
+  bytesRead_ += got;
+  if (bytesRead_ > MaxTextFileBytes) {
+    // Grown past what was allowed at the opening (or never told its size).
+    readError_ = file_result::AccessDenied;
+    sourceDone_ = true;
+    return;
+  }
+  end_ = static_cast<std::size_t>(got);
+  // Nothing after a Ctrl-Z is ever read, so stop fetching there.
+  const auto first = buffer_.begin();
+  const auto ctrlZ = std::find(first, first + static_cast<std::ptrdiff_t>(end_), CtrlZ);
+  if (ctrlZ != first + static_cast<std::ptrdiff_t>(end_)) {
+    end_ = static_cast<std::size_t>(ctrlZ - first);
+    sourceDone_ = true;
+  }
+}
+
+int DiskTextFile::Peek() {
+  if (begin_ == end_) Refill();
+  if (begin_ == end_) return -1;
+  return static_cast<unsigned char>(buffer_[begin_]);
+}
+
+bool DiskTextFile::Eof() {
+  if (!open_) {
+    result_ = file_result::NotOpen;
+    return true;
+  }
+  result_ = file_result::Ok;
+  // CR ends the line and takes the LF after it along.
+  if (skipLineFeed_ && Peek() == '\n') ++begin_;
+  skipLineFeed_ = false;
+  // A failed read is not the end: the next ReadLine reports it.
+  return Peek() < 0 && readError_ == file_result::Ok;
+}
+
+Text80 DiskTextFile::ReadLine() {
+  Text80 line;
+  if (!open_) {
+    result_ = file_result::NotOpen;
+    return line;
+  }
+  if (skipLineFeed_ && Peek() == '\n') ++begin_;
+  skipLineFeed_ = false;
+  if (Peek() < 0) {
+    result_ = readError_ != file_result::Ok ? readError_ : file_result::ReadPastEnd;
+    return line;
+  }
+  std::string kept;
+  for (int c = Peek(); c >= 0; c = Peek()) {
+    ++begin_;
+    if (c == '\r' || c == '\n') {
+      skipLineFeed_ = c == '\r';
+      break;
+    }
+    if (kept.size() < MaxLineBytes) kept.push_back(static_cast<char>(c));
+  }
+  line.Assign(kept);
+  result_ = readError_;
+  return line;
+}
+
+void DiskTextFile::Close() {
+  if (!open_) {
+    result_ = file_result::NotOpen;
+    return;
+  }
+  CloseSource();
+  open_ = false;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+  begin_ = end_ = 0;
+  result_ = file_result::Ok;
+}
+
+std::int16_t DiskTextFile::TakeResult() {
+  const std::int16_t result = result_;
+  result_ = file_result::Ok;
+  return result;
+}
+
+bool DiskTextFile::OpenSource(const std::string& name) {
+  // Only a regular file is read.  Looking first means a FIFO or a device is
+  // never opened at all; the check after opening closes the gap in between.
+  struct stat info {};
+  if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    result_ = file_result::AccessDenied;
+    return false;
+  }
+  int fd = -1;
+  for (;;) {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 || errno != EINTR) break;
+    ThrowIfStopRequested();
+  }
+  if (fd < 0) {
+    const int error = errno;
+    // A missing directory on the way is a missing path, not a missing file.
+    if (error == ENOENT && !IsLiveDirectory(DirectoryOf(name))) {
+      result_ = file_result::PathNotFound;
+    } else {
+      result_ = FileResultFromErrno(error);
+    }
+    return false;
+  }
+  fd_.Take(fd);
+  if (::fstat(fd, &info) != 0) {
+    result_ = FileResultFromErrno(errno);
+    fd_.Close();
+    return false;
+  }
+  if (!S_ISREG(info.st_mode) || info.st_size > MaxTextFileBytes) {
+    result_ = file_result::AccessDenied;
+    fd_.Close();
+    return false;
+  }
+  return true;
+}
+
+std::ptrdiff_t DiskTextFile::ReadSource(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_.get(), buffer, size);
+    if (got >= 0) return got;
+    if (errno != EINTR) {
+      readError_ = FileResultFromErrno(errno);
+      return -1;
+    }
+    ThrowIfStopRequested();
+  }
+}
+
+void DiskTextFile::CloseSource() { fd_.Close(); }
+
+}  // namespace kv
