@@ -18,8 +18,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -229,7 +231,10 @@ void CursesConsole::CatchFatalSignals() {
   stack.ss_size = AltStackBytes;
   haveAltStack_ = sigaltstack(&stack, &savedAltStack_) == 0;
   rescue.armed = 1;
-  for (const int signal : FatalSignals) {
+  std::vector<int> signals(std::begin(FatalSignals), std::end(FatalSignals));
+  // The real-time signals end a process too; their numbers are known only at run time.
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  for (const int signal : signals) {
     struct sigaction saved {};
     if (sigaction(signal, nullptr, &saved) != 0) continue;
     if (saved.sa_handler == SIG_IGN) continue;  // ignored by whoever started us (nohup): keep it so

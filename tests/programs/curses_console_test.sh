@@ -160,7 +160,7 @@ for key in 'C-c' 'C-\'; do ends_cleanly "$key" term_keys e "$key"; done
 # --- any other signal that ends a process, a crash among them, gives the terminal back
 # first and then ends the probe as that signal does: its status tells which it was.
 # Each probe runs in its own terminal, all at once; its shell notes the terminal's modes first.
-deadly=(TERM HUP USR1 USR2 ALRM PIPE SEGV ABRT BUS FPE ILL)
+deadly=(TERM HUP USR1 USR2 ALRM PIPE SEGV ABRT BUS FPE ILL RTMIN+3)
 for signal in "${deadly[@]}"; do
   term_start "d$signal" "$BUILD_DIR" bash -c 'stty -a >"$1"; exec "$0"' "$PROBE" "$TERM_LIB_DIR/d$signal.modes"
 done
