@@ -3,7 +3,8 @@
 # terminal, an endless device, a directory, a huge sparse file) or a current
 # directory that has been removed: both programs end at once with a file
 # error, never a wait; the full-screen one with status 0 and its terminal
-# given back, the command-line one with status 2.
+# given back, the command-line one with status 2.  An open or read cut short
+# by a signal is made again, never taken for a file error.
 #   unreadable_dictionary_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
@@ -81,4 +82,22 @@ status=$?
 [[ "$status" == 2 ]] || fail "cli, removed current directory: exit status $status, expected 2"
 grep -qF "$no_path" "$work/err" || fail "cli, removed current directory: stderr is '$(cat "$work/err")'"
 
-finish_checks "ok: FIFO, terminal, device, folder, huge file and a removed directory end with a file error in both programs"
+# --- every other open and read interrupted: the dictionary is still read ----------------
+interrupted=(env LD_PRELOAD="$BUILD_DIR/tests/libslow_reads.so" ASAN_OPTIONS=verify_asan_link_order=0
+  KV_INTERRUPT_CALLS=1)
+(cd "$SOURCE_DIR/data" && "${interrupted[@]}" "$cli" split klemau >"$work/out" 2>"$work/err")
+status=$?
+[[ "$status" == 0 ]] || fail "cli, interrupted calls: exit status $status, stderr '$(cat "$work/err")'"
+[[ "$(cat "$work/out")" == $'klemau\tkle mau\tCLASS + MORE' ]] || fail "cli, interrupted calls: wrote '$(cat "$work/out")'"
+term_start eintr "$SOURCE_DIR/data" "${interrupted[@]}" "$program"
+if term_wait_for eintr "Hit any key to continue"; then
+  term_keys eintr x
+  term_wait_for eintr "Enter your choice:" || fail "interrupted calls: no menu after the load"
+  term_keys eintr q
+  [[ "$(term_wait_exit eintr 5)" == 0 ]] || fail "interrupted calls: q does not end the program with status 0"
+else
+  fail "interrupted calls: no title screen"
+fi
+term_stop eintr
+
+finish_checks "ok: FIFO, terminal, device, folder, huge file and a removed directory end with a file error in both programs; interrupted calls are made again"
