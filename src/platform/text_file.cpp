@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace kv {
@@ -155,16 +156,25 @@ Text80 DiskTextFile::ReadLine() {
     result_ = readError_ != file_result::Ok ? readError_ : file_result::ReadPastEnd;
     return line;
   }
-  std::string kept;
-  for (int c = Peek(); c >= 0; c = Peek()) {
-    ++begin_;
-    if (c == '\r' || c == '\n') {
-      skipLineFeed_ = c == '\r';
+  // Whole runs of the buffer at a time: the line may span several refills.
+  std::array<char, MaxLineBytes> kept{};
+  std::size_t keptLength = 0;
+  while (Peek() >= 0) {
+    const char* first = buffer_.data() + begin_;
+    const char* last = buffer_.data() + end_;
+    const char* stop = std::find_if(first, last, [](char c) { return c == '\r' || c == '\n'; });
+    const auto run = static_cast<std::size_t>(stop - first);
+    const std::size_t taken = std::min(run, MaxLineBytes - keptLength);
+    std::copy_n(first, taken, kept.begin() + static_cast<std::ptrdiff_t>(keptLength));
+    keptLength += taken;
+    begin_ += run;
+    if (stop != last) {
+      skipLineFeed_ = *stop == '\r';
+      ++begin_;
       break;
     }
-    if (kept.size() < MaxLineBytes) kept.push_back(static_cast<char>(c));
   }
-  line.Assign(kept);
+  line.Assign(std::string_view(kept.data(), keptLength));
   result_ = readError_;
   return line;
 }
