@@ -39,7 +39,7 @@ inline constexpr std::int16_t UnlistedHostErrorBase = 1000;
 // call is made again, or the file abandoned when the program is to stop.
 std::int16_t FileResultFromErrno(int error);
 
-// The largest text file the reader takes.  The dictionary is some 70 KB;
+// The largest text file the reader takes.  The dictionary is some 50 KB;
 // anything near this is not a dictionary, and reading it would only pass time.
 inline constexpr std::int64_t MaxTextFileBytes = std::int64_t{16} << 20;
 
