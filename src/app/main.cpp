@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "app/program_state.h"
 #include "app/startup.h"
@@ -14,7 +15,8 @@ int main() {
   kv::SystemClock clock;
   kv::MersenneRandom random;
   kv::SleepingPause pause;
-  kv::DiskTextFile dictionaryFile;
+  // Ctrl-C during a long read of the dictionary ends the program there.
+  kv::DiskTextFile dictionaryFile(kv::CursesConsole::StopRequested);
   kv::ProgramExit end;
   try {
     kv::CursesConsole console;
@@ -28,6 +30,10 @@ int main() {
     console.Restore();
   } catch (const kv::ProgramExit& exit) {
     end = exit;  // no terminal to run on
+  } catch (const std::bad_alloc&) {
+    // As with any failure below, the console's destructor has given the terminal back.
+    std::fputs("korvantelix: out of memory\n", stderr);
+    return 1;
   } catch (const std::exception& failure) {
     // The console's destructor has given the terminal back by now.
     std::fprintf(stderr, "korvantelix: %s\n", failure.what());
