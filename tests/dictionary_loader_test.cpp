@@ -189,7 +189,7 @@ TEST(LoadDictionary, MoreLinesThanTheTableHoldsEndTheProgramWithAMessage) {
 
 TEST(LoadDictionary, AFileErrorEndsTheProgramWhereverItHappens) {
   const std::string three = "a\r\nb\r\nc\r\n";
-  const struct {
+  struct {
     const char* name;
     MemoryTextFile file;
     const char* line;
@@ -214,7 +214,7 @@ TEST(LoadDictionary, AFileErrorEndsTheProgramWhereverItHappens) {
        }(),
        "File error 6. Invalid file handle - file variable trashed", 3},
   };
-  for (auto c : cases) {
+  for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryConsole console;
     console.WriteLine("Wait.  Initializing data.");

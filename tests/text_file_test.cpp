@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -74,11 +76,27 @@ const LinesCase LineCases[] = {
 };
 
 TEST(MemoryTextFile, ReadsLinesByTheLineEndRules) {
-  for (const auto& c : LineCases) {
-    SCOPED_TRACE(c.name);
-    MemoryTextFile file(c.bytes);
-    EXPECT_EQ(ReadAllLines(file), c.lines);
+  // Bytes arriving a few at a time put every line end and Ctrl-Z on a
+  // buffer edge somewhere; the lines must not change.
+  for (const std::size_t piece : {0, 1, 2, 3}) {
+    for (const auto& c : LineCases) {
+      SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+      MemoryTextFile file(c.bytes);
+      file.ServeInPiecesOf(piece);
+      EXPECT_EQ(ReadAllLines(file), c.lines);
+    }
   }
+}
+
+TEST(MemoryTextFile, AFileGrownPastTheLimitFailsInsteadOfBeingReadForEver) {
+  // One endless line: the reader must give up once the limit is passed.
+  MemoryTextFile file(std::string(static_cast<std::size_t>(MaxTextFileBytes) + 1, 'x'));
+  file.SetName("X");
+  file.Open();
+  ASSERT_EQ(file.TakeResult(), 0);
+  EXPECT_FALSE(file.Eof());
+  EXPECT_EQ(file.ReadLine().str(), std::string(80, 'x'));
+  EXPECT_EQ(file.TakeResult(), 5);
 }
 
 class DiskTextFileTest : public ::testing::Test {
@@ -97,6 +115,31 @@ class DiskTextFileTest : public ::testing::Test {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+  }
+  std::string Fifo(const std::string& name) {
+    const fs::path path = dir_ / name;
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path.string();
+  }
+  std::string Link(const std::string& name, const std::string& target) {
+    const fs::path path = dir_ / name;
+    fs::create_symlink(target, path);
+    return path.string();
+  }
+  std::string Socket(const std::string& name) {
+    const fs::path path = dir_ / name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    return path.string();
+  }
+  std::string Sparse(const std::string& name, std::int64_t size) {
+    const std::string path = Write(name, "");
+    EXPECT_EQ(::truncate(path.c_str(), size), 0) << "cannot make a sparse file of " << size << " bytes";
+    return path;
   }
   // The result code of opening name.
   static std::int16_t OpenResult(const std::string& name) {
@@ -127,7 +170,7 @@ TEST_F(DiskTextFileTest, ReadsTheSameLinesAsTheMemoryFile) {
 
 TEST_F(DiskTextFileTest, ReadsAFileLargerThanOneBuffer) {
   std::string bytes;
-  for (int i = 0; i < 3000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 30000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
   DiskTextFile file;
   file.SetName(Write("big.txt", bytes));
   file.Open();
@@ -138,8 +181,8 @@ TEST_F(DiskTextFileTest, ReadsAFileLargerThanOneBuffer) {
     last = file.ReadLine().str();
     ++count;
   }
-  EXPECT_EQ(count, 3000);
-  EXPECT_EQ(last, "line 2999");
+  EXPECT_EQ(count, 30000);
+  EXPECT_EQ(last, "line 29999");
 }
 
 TEST_F(DiskTextFileTest, OpeningFailuresGiveTheirDosCodes) {
@@ -157,10 +200,59 @@ TEST_F(DiskTextFileTest, OpeningFailuresGiveTheirDosCodes) {
       {"missing directory", (dir_ / "nowhere" / "RAFDATA.ENG").string(), 3},
       {"a file used as a directory", (dir_ / "present.txt" / "RAFDATA.ENG").string(), 3},
       {"a directory", (dir_ / "sub").string(), 5},
+      {"a FIFO without a writer", Fifo("fifo"), 5},
+      {"a device", "/dev/zero", 5},
+      {"a link to a device", Link("zero", "/dev/zero"), 5},
+      {"a terminal", Link("tty", "/dev/tty"), 5},
+      {"a socket", Socket("socket"), 5},
+      {"a sparse file over the size limit", Sparse("huge", MaxTextFileBytes + 1), 5},
+      {"a sparse file of a terabyte", Sparse("tera", std::int64_t{1} << 40), 5},
+      {"a file just at the size limit", Sparse("limit", MaxTextFileBytes), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(OpenResult(c.name), c.code);
+  }
+}
+
+TEST_F(DiskTextFileTest, ARemovedCurrentDirectoryIsAMissingPath) {
+  const fs::path before = fs::current_path();
+  fs::create_directories(dir_ / "gone");
+  fs::current_path(dir_ / "gone");
+  fs::remove(dir_ / "gone");
+  const std::int16_t code = OpenResult("RAFDATA.ENG");
+  fs::current_path(before);
+  EXPECT_EQ(code, 3);
+}
+
+bool NeverStop() { return false; }
+bool StopNow() { return true; }
+
+TEST_F(DiskTextFileTest, AStopRequestAbandonsTheFileAtTheNextRead) {
+  const std::string path = Write("lines.txt", "a\r\nb\r\n");
+  {
+    SCOPED_TRACE("no stop requested");
+    DiskTextFile file(NeverStop);
+    file.SetName(path);
+    file.Open();
+    ASSERT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.ReadLine().str(), "a");
+    EXPECT_EQ(file.ReadLine().str(), "b");
+    EXPECT_TRUE(file.Eof());
+  }
+  {
+    SCOPED_TRACE("stop requested");
+    DiskTextFile file(StopNow);
+    file.SetName(path);
+    file.Open();
+    ASSERT_EQ(file.TakeResult(), 0);
+    try {
+      file.Eof();
+      ADD_FAILURE() << "the file was read although the program is to stop";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.status, 0);
+      EXPECT_EQ(exit.message, "");
+    }
   }
 }
 
@@ -233,10 +325,23 @@ TEST(FileResultFromErrno, GivesTheNearestDosCode) {
     int error;
     std::int16_t code;
   } cases[] = {
-      {0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3},
-      {ELOOP, 3},   {EMFILE, 4}, {ENFILE, 4},  {EACCES, 5},
-      {EPERM, 5},   {EISDIR, 5}, {EBADF, 6},   {EINVAL, 12},
-      {ENODEV, 15}, {ENXIO, 15}, {EIO, 161},   {ENOMEM, 1000 + ENOMEM},
+      {0, 0},
+      {ENOENT, 2},
+      {ENOTDIR, 3},
+      {ENAMETOOLONG, 3},
+      {ELOOP, 3},
+      {EMFILE, 4},
+      {ENFILE, 4},
+      {EACCES, 5},
+      {EPERM, 5},
+      {EISDIR, 5},
+      {EBADF, 6},
+      {EINVAL, 12},
+      {ENODEV, 15},
+      {ENXIO, 15},
+      {EIO, 161},
+      {EAGAIN, 152},
+      {ENOMEM, 1000 + ENOMEM},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -8,8 +8,12 @@
 // tanru formed as the machine-generate mode forms one; without words on the
 // command line, standard input gives one per line.
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -83,7 +87,8 @@ constexpr std::string_view Help =
 constexpr std::string_view HelpEnd =
     "\n"
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
-    "rejected, 2 for a wrong usage or a dictionary that cannot be read.\n";
+    "rejected, 2 for a wrong usage, a dictionary that cannot be read, output\n"
+    "that cannot be written or too little memory.\n";
 
 enum class Style { Text, Explain, Json };
 
@@ -327,9 +332,27 @@ int UsageError(std::string_view problem) {
   return ExitUsage;
 }
 
-}  // namespace
+// Output that could not be written is a failure, as coreutils' close_stdout
+// has it: a caller must not take lost output for success.  Closing a
+// standard output that was closed from the start is no failure when
+// nothing was written to it.
+bool OutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  const int writeError = errno;
+  if (!std::cout) {
+    std::cerr << "korvantelix-cli: write error" << (writeError != 0 ? ": " : "")
+              << (writeError != 0 ? std::strerror(writeError) : "") << '\n';
+    return false;
+  }
+  if (std::fclose(stdout) != 0 && errno != EBADF) {
+    std::cerr << "korvantelix-cli: write error: " << std::strerror(errno) << '\n';
+    return false;
+  }
+  return true;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
 
   kv::DictionarySearch search;
@@ -398,13 +421,24 @@ int main(int argc, char** argv) {
     }
   } else {
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (std::cout && std::getline(std::cin, line)) {
       if (kv::TrimBlanks(line).empty()) continue;
       const bool ok = split ? SplitOne(engine, line, style, std::cout)
                             : MakeOne(engine, WordsOfLine(line), style, std::cout);
       allAccepted = ok && allAccepted;
     }
   }
-  std::cout.flush();
   return allAccepted ? ExitOk : ExitRejected;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const int status = Run(argc, argv);
+    return OutputWritten() ? status : ExitUsage;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "korvantelix-cli: out of memory\n";
+    return ExitUsage;
+  }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
   kv::SystemClock clock;
   kv::MersenneRandom random;
   kv::SleepingPause pause;
-  kv::DiskTextFile dictionaryFile;
+  // Ctrl-C during a long read of the dictionary ends the program there.
+  kv::DiskTextFile dictionaryFile(kv::CursesConsole::StopRequested);
   kv::ProgramExit end;
   bool failedStart = false;
   try {
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     console.Restore();
   } catch (const kv::ProgramExit& exit) {
     end = exit;  // no terminal to run on
+  } catch (const std::bad_alloc&) {
+    // As with any failure below, the console's destructor has given the terminal back.
+    std::fputs("korvantelix: out of memory\n", stderr);
+    return 1;
   } catch (const std::exception& failure) {
     // The console's destructor has given the terminal back by now.
     std::fprintf(stderr, "korvantelix: %s\n", failure.what());

@@ -12,11 +12,16 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -35,6 +40,107 @@ constexpr int WakeUpMs = 100;
 volatile std::sig_atomic_t signalReceived = 0;
 
 extern "C" void NoteSignal(int /*signal*/) { signalReceived = 1; }
+
+// What the handler of a fatal signal needs to give the terminal back.  A
+// handler reaches nothing but static storage, so the console fills this in
+// once as it starts, before any such handler is installed, and the handler
+// only reads it: the terminal's own modes and the bytes that leave the
+// program's screen, written with nothing but write(2) and tcsetattr.
+struct TerminalRescue {
+  volatile std::sig_atomic_t armed = 0;
+  int fd = -1;
+  bool haveModes = false;
+  termios modes{};
+  std::array<char, 512> reset{};
+  std::size_t resetLength = 0;
+};
+TerminalRescue rescue;
+
+// Every signal whose default action ends the process, the crashes among
+// them.  SIGINT and SIGQUIT are left to NoteSignal: they end the program
+// the ordinary way, with status 0.
+constexpr int FatalSignals[] = {
+    SIGHUP,    SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU,
+    SIGXFSZ,   SIGPOLL, SIGSYS,  SIGTRAP, SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+void WriteAll(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Async-signal-safe throughout.  The signal is then raised again with its
+// default action, so the process ends the way the signal says (and a
+// parent sees which signal it was).
+extern "C" void RescueTerminalAndDie(int signal) {
+  const int savedErrno = errno;
+  if (rescue.armed != 0) {
+    rescue.armed = 0;
+    WriteAll(rescue.fd, rescue.reset.data(), rescue.resetLength);
+    if (rescue.haveModes) tcsetattr(rescue.fd, TCSANOW, &rescue.modes);
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+  sigset_t only{};
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  // A fault comes back at once from the faulting instruction, now deadly.
+  errno = savedErrno;
+}
+
+// A capability's bytes without its padding ("$<5>"), which only slow
+// terminals need.
+void AppendToRescue(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes.compare(i, 2, "$<") == 0) {
+      const auto close = bytes.find('>', i);
+      if (close != std::string_view::npos) {
+        i = close;
+        continue;
+      }
+    }
+    if (rescue.resetLength < rescue.reset.size()) rescue.reset[rescue.resetLength++] = bytes[i];
+  }
+}
+
+// The terminal's modes before curses changes them.
+void SaveModesForRescue(int fd) {
+  rescue.armed = 0;
+  rescue.fd = fd;
+  rescue.haveModes = tcgetattr(fd, &rescue.modes) == 0;
+  rescue.resetLength = 0;
+}
+
+// The terminal's own words for what endwin() would undo: plain attributes,
+// a visible cursor, the cursor keys' normal mode, the normal screen.
+void PrepareResetBytes() {
+  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* bytes = tigetstr(capability);
+    if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) AppendToRescue(bytes);
+  }
+}
+
+// A terminal that cannot place the cursor (TERM=dumb and its kind) cannot
+// show the screen at all.
+bool CanAddressCursor() {
+  const char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
 
 // Wide output needs a UTF-8 locale; the user's, or C.UTF-8 in its place.
 void ChooseUtf8Locale() {
@@ -114,15 +220,13 @@ void ShowWrapped(const std::string& text, int columns, int rows) {
 CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttribute) {
   RequireTerminal();
   ChooseUtf8Locale();
+  SaveModesForRescue(fileno(stdout));
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw ProgramExit{1, std::string("korvantelix needs a terminal; cannot use TERM=") +
-                             (term != nullptr ? term : "(not set)")};
-  }
+  if (screen_ == nullptr) RefuseTerminal();
   set_term(screen_);
   active_ = true;
   try {
+    if (!CanAddressCursor()) RefuseTerminal();
     // cbreak rather than raw: Ctrl-C must still end the program through
     // SIGINT, the way a terminal user expects.
     cbreak();
@@ -141,9 +245,8 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     }
     signalReceived = 0;
     Catch(SIGINT, savedInt_);
-    Catch(SIGTERM, savedTerm_);
-    Catch(SIGHUP, savedHup_);
     Catch(SIGQUIT, savedQuit_);
+    CatchFatalSignals();
     CheckSize();
   } catch (...) {
     Restore();
@@ -153,14 +256,54 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
 
 CursesConsole::~CursesConsole() { Restore(); }
 
+bool CursesConsole::StopRequested() { return signalReceived != 0; }
+
+void CursesConsole::RefuseTerminal() {
+  const char* term = std::getenv("TERM");
+  throw ProgramExit{1, std::string("korvantelix needs a terminal; cannot use TERM=") +
+                           (term != nullptr ? term : "(not set)")};
+}
+
+void CursesConsole::CatchFatalSignals() {
+  PrepareResetBytes();
+  // A crash from an exhausted stack can still be handled on a stack of its own.
+  altStack_ = std::make_unique<char[]>(AltStackBytes);
+  stack_t stack{};
+  stack.ss_sp = altStack_.get();
+  stack.ss_size = AltStackBytes;
+  haveAltStack_ = sigaltstack(&stack, &savedAltStack_) == 0;
+  rescue.armed = 1;
+  std::vector<int> signals(std::begin(FatalSignals), std::end(FatalSignals));
+  // The real-time signals end a process too; their numbers are known only at run time.
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  for (const int signal : signals) {
+    struct sigaction saved {};
+    if (sigaction(signal, nullptr, &saved) != 0) continue;
+    if (saved.sa_handler == SIG_IGN) continue;  // ignored by whoever started us (nohup): keep it so
+    struct sigaction action {};
+    action.sa_handler = RescueTerminalAndDie;
+    sigfillset(&action.sa_mask);  // one rescue at a time
+    action.sa_flags = SA_ONSTACK;
+    if (sigaction(signal, &action, nullptr) == 0) caughtFatal_.emplace_back(signal, saved);
+  }
+}
+
+void CursesConsole::ReleaseFatalSignals() {
+  for (const auto& [signal, saved] : caughtFatal_) sigaction(signal, &saved, nullptr);
+  caughtFatal_.clear();
+  rescue.armed = 0;
+  if (haveAltStack_) sigaltstack(&savedAltStack_, nullptr);
+  haveAltStack_ = false;
+  altStack_.reset();
+}
+
 void CursesConsole::Restore() {
   if (!active_) return;
   active_ = false;
   endwin();
   sigaction(SIGINT, &savedInt_, nullptr);
-  sigaction(SIGTERM, &savedTerm_, nullptr);
-  sigaction(SIGHUP, &savedHup_, nullptr);
   sigaction(SIGQUIT, &savedQuit_, nullptr);
+  ReleaseFatalSignals();
   delscreen(screen_);
   screen_ = nullptr;
 }

@@ -3,8 +3,11 @@
 //
 // Every way out of the program ends this object's life (main catches
 // kv::ProgramExit), and the destructor gives the terminal back as it was.
-// SIGINT, SIGQUIT, SIGTERM and SIGHUP only raise a flag; the next wait for a key
-// notices it within a tenth of a second and throws ProgramExit{0, ""}.
+// SIGINT and SIGQUIT only raise a flag; the next wait for a key notices it
+// within a tenth of a second and throws ProgramExit{0, ""}.  Every other
+// signal that would end the process, a crash among them, gives the terminal
+// back in its handler and then ends the process as that signal does.
+// A terminal that cannot place the cursor is refused like an unknown one.
 // Only one CursesConsole may exist at a time.
 #pragma once
 
@@ -13,7 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/program_exit.h"
 #include "platform/console.h"
@@ -44,6 +50,10 @@ class CursesConsole : public TextScreen, public Keyboard {
   void SetTextMode(std::int16_t mode) override;
   std::uint8_t ReadKey() override;
 
+  // Whether SIGINT or SIGQUIT has asked the program to end: long work
+  // other than the key wait (reading a file) asks this to stop early.
+  static bool StopRequested();
+
   // Bells sounded, the refused characters included.
   [[nodiscard]] int BellCount() const { return bells_; }
 
@@ -52,6 +62,9 @@ class CursesConsole : public TextScreen, public Keyboard {
   void OnChange() override;
 
  private:
+  [[noreturn]] static void RefuseTerminal();
+  void CatchFatalSignals();
+  void ReleaseFatalSignals();
   void CheckSize();
   void Render();
   void Decode(bool nothingMore);
@@ -73,9 +86,12 @@ class CursesConsole : public TextScreen, public Keyboard {
   std::deque<std::uint8_t> keys_;  // decoded, in the Keyboard's byte form
   int bells_ = 0;
   struct sigaction savedInt_ {};
-  struct sigaction savedTerm_ {};
-  struct sigaction savedHup_ {};
   struct sigaction savedQuit_ {};
+  std::vector<std::pair<int, struct sigaction>> caughtFatal_;
+  static constexpr std::size_t AltStackBytes = 64 * 1024;
+  std::unique_ptr<char[]> altStack_;
+  stack_t savedAltStack_{};
+  bool haveAltStack_ = false;
 };
 
 }  // namespace kv

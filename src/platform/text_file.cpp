@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace kv {
@@ -13,6 +15,8 @@ namespace {
 constexpr char CtrlZ = 26;
 constexpr std::size_t MaxLineBytes = 80;
 
+constexpr std::size_t BufferBytes = std::size_t{64} << 10;
+
 // The directory part of a name, "." when it has none.
 std::string DirectoryOf(const std::string& name) {
   const auto slash = name.find_last_of('/');
@@ -21,25 +25,12 @@ std::string DirectoryOf(const std::string& name) {
   return name.substr(0, slash);
 }
 
-bool IsDirectory(const std::string& path) {
+// A removed directory, the current one above all, can still be looked at
+// but has no links left and can hold no file.
+bool IsLiveDirectory(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink > 0;
 }
-
-// Closes the descriptor however the function leaves.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -61,6 +52,8 @@ std::int16_t FileResultFromErrno(int error) {
     case EINVAL: return InvalidAccessCode;
     case ENODEV:
     case ENXIO: return InvalidDrive;
+    case EAGAIN:  // a file that would make a non-blocking read wait
+      return DriveNotReady;
 #ifdef ENOMEDIUM
     case ENOMEDIUM: return DriveNotReady;
 #endif
@@ -69,6 +62,15 @@ std::int16_t FileResultFromErrno(int error) {
       return static_cast<std::int16_t>(error > 0 && error < 20000 ? UnlistedHostErrorBase + error
                                                                   : UnlistedHostErrorBase);
   }
+}
+
+void DiskTextFile::Descriptor::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void DiskTextFile::ThrowIfStopRequested() const {
+  if (stopRequested_ != nullptr && stopRequested_()) throw ProgramExit{0, ""};
 }
 
 void DiskTextFile::SetName(std::string_view name) {
@@ -84,16 +86,49 @@ void DiskTextFile::Open() {
     result_ = file_result::NotAssigned;
     return;
   }
+  if (open_) CloseSource();
   open_ = false;
-  bytes_.clear();
-  pos_ = 0;
+  begin_ = end_ = 0;
+  sourceDone_ = false;
+  skipLineFeed_ = false;
+  bytesRead_ = 0;
+  readError_ = file_result::Ok;
   result_ = file_result::Ok;
-  std::optional<std::string> bytes = OpenBytes(name_);
-  if (!bytes) return;
-  bytes_ = std::move(*bytes);
-  // A Ctrl-Z is the end of the file wherever it stands.
-  if (const auto eof = bytes_.find(CtrlZ); eof != std::string::npos) bytes_.resize(eof);
+  if (!OpenSource(name_)) return;
+  buffer_.resize(BufferBytes);
   open_ = true;
+}
+
+void DiskTextFile::Refill() {
+  begin_ = end_ = 0;
+  if (sourceDone_) return;
+  ThrowIfStopRequested();
+  const std::ptrdiff_t got = ReadSource(buffer_.data(), buffer_.size());
+  if (got <= 0) {
+    sourceDone_ = true;
+    return;
+  }
+  bytesRead_ += got;
+  if (bytesRead_ > MaxTextFileBytes) {
+    // Grown past what was allowed at the opening (or never told its size).
+    readError_ = file_result::AccessDenied;
+    sourceDone_ = true;
+    return;
+  }
+  end_ = static_cast<std::size_t>(got);
+  // Nothing after a Ctrl-Z is ever read, so stop fetching there.
+  const auto first = buffer_.begin();
+  const auto ctrlZ = std::find(first, first + static_cast<std::ptrdiff_t>(end_), CtrlZ);
+  if (ctrlZ != first + static_cast<std::ptrdiff_t>(end_)) {
+    end_ = static_cast<std::size_t>(ctrlZ - first);
+    sourceDone_ = true;
+  }
+}
+
+int DiskTextFile::Peek() {
+  if (begin_ == end_) Refill();
+  if (begin_ == end_) return -1;
+  return static_cast<unsigned char>(buffer_[begin_]);
 }
 
 bool DiskTextFile::Eof() {
@@ -102,7 +137,11 @@ bool DiskTextFile::Eof() {
     return true;
   }
   result_ = file_result::Ok;
-  return pos_ >= bytes_.size();
+  // CR ends the line and takes the LF after it along.
+  if (skipLineFeed_ && Peek() == '\n') ++begin_;
+  skipLineFeed_ = false;
+  // A failed read is not the end: the next ReadLine reports it.
+  return Peek() < 0 && readError_ == file_result::Ok;
 }
 
 Text80 DiskTextFile::ReadLine() {
@@ -111,20 +150,32 @@ Text80 DiskTextFile::ReadLine() {
     result_ = file_result::NotOpen;
     return line;
   }
-  if (pos_ >= bytes_.size()) {
-    result_ = file_result::ReadPastEnd;
+  if (skipLineFeed_ && Peek() == '\n') ++begin_;
+  skipLineFeed_ = false;
+  if (Peek() < 0) {
+    result_ = readError_ != file_result::Ok ? readError_ : file_result::ReadPastEnd;
     return line;
   }
-  result_ = file_result::Ok;
-  const std::size_t start = pos_;
-  while (pos_ < bytes_.size() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
-  const std::size_t length = pos_ - start;
-  line.Assign(std::string_view(bytes_).substr(start, length < MaxLineBytes ? length : MaxLineBytes));
-  if (pos_ < bytes_.size()) {
-    // CR ends the line and takes the LF after it along; a lone LF ends it too.
-    if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+  // Whole runs of the buffer at a time: the line may span several refills.
+  std::array<char, MaxLineBytes> kept{};
+  std::size_t keptLength = 0;
+  while (Peek() >= 0) {
+    const char* first = buffer_.data() + begin_;
+    const char* last = buffer_.data() + end_;
+    const char* stop = std::find_if(first, last, [](char c) { return c == '\r' || c == '\n'; });
+    const auto run = static_cast<std::size_t>(stop - first);
+    const std::size_t taken = std::min(run, MaxLineBytes - keptLength);
+    std::copy_n(first, taken, kept.begin() + static_cast<std::ptrdiff_t>(keptLength));
+    keptLength += taken;
+    begin_ += run;
+    if (stop != last) {
+      skipLineFeed_ = *stop == '\r';
+      ++begin_;
+      break;
+    }
   }
+  line.Assign(std::string_view(kept.data(), keptLength));
+  result_ = readError_;
   return line;
 }
 
@@ -133,10 +184,11 @@ void DiskTextFile::Close() {
     result_ = file_result::NotOpen;
     return;
   }
+  CloseSource();
   open_ = false;
-  bytes_.clear();
-  bytes_.shrink_to_fit();
-  pos_ = 0;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+  begin_ = end_ = 0;
   result_ = file_result::Ok;
 }
 
@@ -146,46 +198,56 @@ std::int16_t DiskTextFile::TakeResult() {
   return result;
 }
 
-std::optional<std::string> DiskTextFile::OpenBytes(const std::string& name) {
-  const FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
+bool DiskTextFile::OpenSource(const std::string& name) {
+  // Only a regular file is read.  Looking first means a FIFO or a device is
+  // never opened at all; the check after opening closes the gap in between.
+  struct stat info {};
+  if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    result_ = file_result::AccessDenied;
+    return false;
+  }
+  int fd = -1;
+  for (;;) {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 || errno != EINTR) break;
+    ThrowIfStopRequested();
+  }
+  if (fd < 0) {
     const int error = errno;
     // A missing directory on the way is a missing path, not a missing file.
-    if (error == ENOENT && !IsDirectory(DirectoryOf(name))) {
+    if (error == ENOENT && !IsLiveDirectory(DirectoryOf(name))) {
       result_ = file_result::PathNotFound;
     } else {
       result_ = FileResultFromErrno(error);
     }
-    return std::nullopt;
+    return false;
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
+  fd_.Take(fd);
+  if (::fstat(fd, &info) != 0) {
     result_ = FileResultFromErrno(errno);
-    return std::nullopt;
+    fd_.Close();
+    return false;
   }
-  if (S_ISDIR(info.st_mode)) {
+  if (!S_ISREG(info.st_mode) || info.st_size > MaxTextFileBytes) {
     result_ = file_result::AccessDenied;
-    return std::nullopt;
+    fd_.Close();
+    return false;
   }
-  std::string bytes;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result_ = FileResultFromErrno(errno);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    const std::string_view chunk(buffer, static_cast<std::size_t>(got));
-    // Nothing after a Ctrl-Z is ever read, so stop fetching there.
-    if (const auto eof = chunk.find(CtrlZ); eof != std::string_view::npos) {
-      bytes.append(chunk.substr(0, eof));
-      break;
-    }
-    bytes.append(chunk);
-  }
-  return bytes;
+  return true;
 }
+
+std::ptrdiff_t DiskTextFile::ReadSource(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_.get(), buffer, size);
+    if (got >= 0) return got;
+    if (errno != EINTR) {
+      readError_ = FileResultFromErrno(errno);
+      return -1;
+    }
+    ThrowIfStopRequested();
+  }
+}
+
+void DiskTextFile::CloseSource() { fd_.Close(); }
 
 }  // namespace kv

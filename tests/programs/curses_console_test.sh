@@ -138,7 +138,7 @@ else
 fi
 term_stop m
 
-# --- signals, and Ctrl-C and Ctrl-\ typed at the keyboard, end it cleanly ---------------
+# --- SIGINT and SIGQUIT, and Ctrl-C and Ctrl-\ typed at the keyboard, end it cleanly ----
 # ends_cleanly LABEL COMMAND...: COMMAND ends a freshly started probe in session e.
 ends_cleanly() {
   local label=$1 status
@@ -154,8 +154,44 @@ ends_cleanly() {
   fi
   term_stop e
 }
-for signal in TERM INT HUP QUIT; do ends_cleanly "SIG$signal" term_signal e "$signal"; done
+for signal in INT QUIT; do ends_cleanly "SIG$signal" term_signal e "$signal"; done
 for key in 'C-c' 'C-\'; do ends_cleanly "$key" term_keys e "$key"; done
+
+# --- any other signal that ends a process, a crash among them, gives the terminal back
+# first and then ends the probe as that signal does: its status tells which it was.
+# Each probe runs in its own terminal, all at once; its shell notes the terminal's modes first.
+deadly=(TERM HUP USR1 USR2 ALRM PIPE SEGV ABRT BUS FPE ILL RTMIN+3)
+for signal in "${deadly[@]}"; do
+  term_start "d$signal" "$BUILD_DIR" bash -c 'stty -a >"$1"; exec "$0"' "$PROBE" "$TERM_LIB_DIR/d$signal.modes"
+done
+for signal in "${deadly[@]}"; do
+  term_wait_for "d$signal" "Keys: 0" || { fail "the probe did not start for SIG$signal"; continue; }
+  term_signal "d$signal" "$signal"
+done
+for signal in "${deadly[@]}"; do
+  name="d$signal"
+  status=$(term_wait_exit "$name" 5) || { fail "SIG$signal does not end the probe"; continue; }
+  [[ "$status" == $((128 + $(kill -l "$signal"))) ]] || fail "SIG$signal: exit status $status"
+  [[ $(term_alternate_on "$name") == 0 ]] || fail "SIG$signal: the alternate screen is still on"
+  if term_screen "$name" | grep -qF "Glyphs:"; then fail "SIG$signal: the program's screen is still shown"; fi
+  tty=$(_term_tmux "$name" display-message -p -t "$name" '#{pane_tty}')
+  [[ "$(stty -a -F "$tty")" == "$(cat "$TERM_LIB_DIR/$name.modes")" ]] ||
+    fail "SIG$signal: the terminal's modes are $(stty -F "$tty") afterwards"
+  term_stop "$name"
+done
+
+# A hang-up ignored by whoever started the probe (nohup) stays ignored.
+term_start h "$BUILD_DIR" bash -c 'trap "" HUP; exec "$0"' "$PROBE"
+if term_wait_for h "Keys: 0"; then
+  term_signal h HUP
+  term_keys h x
+  term_wait_for h "key #1: 78 00" 5 || fail "an ignored SIGHUP ended the probe"
+  term_keys h q
+  term_wait_exit h 5 >/dev/null || fail "q does not end the probe after an ignored SIGHUP"
+else
+  fail "the probe did not start with SIGHUP ignored"
+fi
+term_stop h
 
 # --- a C locale still shows the glyphs (the console falls back to C.UTF-8) ---------
 term_start c "$BUILD_DIR" env LC_ALL=C LANG=C "$PROBE"

@@ -1,5 +1,7 @@
 #include "support/memory_text_file.h"
 
+#include <algorithm>
+
 namespace kv {
 
 Text80 MemoryTextFile::ReadLine() {
@@ -15,15 +17,24 @@ void MemoryTextFile::Close() {
   if (result_ == file_result::Ok && closeResult_ != 0) result_ = closeResult_;
 }
 
-std::optional<std::string> MemoryTextFile::OpenBytes(const std::string& name) {
+bool MemoryTextFile::OpenSource(const std::string& name) {
   openedName_ = name;
   ++opens_;
   linesRead_ = 0;
+  served_ = 0;
   if (openResult_ != 0) {
     result_ = openResult_;
-    return std::nullopt;
+    return false;
   }
-  return bytes_;
+  return true;
+}
+
+std::ptrdiff_t MemoryTextFile::ReadSource(char* buffer, std::size_t size) {
+  std::size_t count = std::min(size, bytes_.size() - served_);
+  if (piece_ != 0) count = std::min(count, piece_);
+  bytes_.copy(buffer, count, served_);
+  served_ += count;
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 }  // namespace kv

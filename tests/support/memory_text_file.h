@@ -1,8 +1,8 @@
 // A text file held in memory, read exactly as a file on disk is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/text_file.h"
@@ -10,7 +10,8 @@
 namespace kv {
 
 // A file that is not on disk: its bytes, or the result code its opening
-// gives; a test can also make one line read or the closing fail.
+// gives; a test can also make one line read or the closing fail, or have
+// the bytes come a few at a time to cross the reader's buffer edges.
 class MemoryTextFile : public DiskTextFile {
  public:
   explicit MemoryTextFile(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -26,6 +27,8 @@ class MemoryTextFile : public DiskTextFile {
     failLineCode_ = code;
   }
   void FailClose(std::int16_t code) { closeResult_ = code; }
+  // Each read hands over at most this many bytes.
+  void ServeInPiecesOf(std::size_t bytes) { piece_ = bytes; }
 
   // The name the program last opened, and how often it opened and closed.
   [[nodiscard]] const std::string& OpenedName() const { return openedName_; }
@@ -36,10 +39,14 @@ class MemoryTextFile : public DiskTextFile {
   void Close() override;
 
  protected:
-  std::optional<std::string> OpenBytes(const std::string& name) override;
+  bool OpenSource(const std::string& name) override;
+  std::ptrdiff_t ReadSource(char* buffer, std::size_t size) override;
+  void CloseSource() override {}
 
  private:
   std::string bytes_;
+  std::size_t served_ = 0;
+  std::size_t piece_ = 0;  // 0: as much as is asked for
   std::int16_t openResult_ = 0;
   int failLine_ = 0;
   std::int16_t failLineCode_ = 0;
