@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs and the machine lacks.
-#   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that, plus what the tests and benchmarks need
+#   install-deps.sh run      what building, running and installing the programs needs
+#   install-deps.sh deb      that, plus dpkg-dev for the Debian package
+#   install-deps.sh test     all of that, plus what the tests and benchmarks need
 set -euo pipefail
 
-want=(cmake make g++ libncurses-dev nlohmann-json3-dev)
+# scdoc makes the manual pages, which every build of the release tree has,
+# so that a later "make install" finds them there.
+want=(cmake make g++ libncurses-dev nlohmann-json3-dev scdoc)
+case "${1:-run}" in
+  deb) want+=(dpkg-dev) ;;
+  # man-db and groff-base check that the manual pages render, lintian the package.
+  test) want+=(dpkg-dev man-db groff-base lintian) ;;
+esac
 if [[ "${1:-run}" == test ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.

@@ -321,7 +321,7 @@ TEST(StartUp, AMissingDictionaryEndsWithTheFileErrorAfterThePause) {
   run.keyboard.script.Type("x");
   EXPECT_EQ(run.Start(), "File error 2. File not found");
   EXPECT_TRUE(run.ended);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, FailedStartStatus);
   EXPECT_EQ(missing.OpenedName(), "RAFDATA.ENG");
   EXPECT_EQ(run.console.RowText(1), "Wait.  Initializing data.");
   EXPECT_EQ(run.console.RowText(2), "");
@@ -343,7 +343,7 @@ TEST(StartUp, AFullRafsiIndexWritesItsMessageAndTakesTheExitSteps) {
   ProgramRun run(bytes);
   run.keyboard.script.Type("x");
   EXPECT_EQ(run.Start(), "Too many rafsi for table - contact programmer.");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, FailedStartStatus);
   ASSERT_EQ(run.console.modesSet, std::vector<std::int16_t>{7});
   const auto& before = run.console.beforeModeChange[0];
   EXPECT_EQ(before[0], Padded("Wait.  Initializing data."));

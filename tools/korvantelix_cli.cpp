@@ -1,8 +1,8 @@
 // korvantelix-cli: the word-form engine without the screen, for scripts and
 // for checking word lists in bulk.
 //
-//   korvantelix-cli [--dict FILE] [--json] split [WORD...]
-//   korvantelix-cli [--dict FILE] [--json | --explain] make [WORD...]
+//   korvantelix-cli [--dict FILE | --cmavo] [--json] split [WORD...]
+//   korvantelix-cli [--dict FILE | --cmavo] [--json | --explain] make [WORD...]
 //
 // Each word is read as the translate-lujvo mode reads a typed one, each
 // tanru formed as the machine-generate mode forms one; without words on the
@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -23,6 +24,7 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary_loader.h"
+#include "lexicon/dictionary_location.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
@@ -30,6 +32,7 @@
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
+#include "platform/host_paths.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/text_screen.h"
@@ -43,8 +46,8 @@ constexpr int ExitRejected = 1;
 constexpr int ExitUsage = 2;
 
 constexpr std::string_view Usage =
-    "Usage: korvantelix-cli [--dict FILE] [--json] split [WORD...]\n"
-    "       korvantelix-cli [--dict FILE] [--json | --explain] make [WORD...]\n"
+    "Usage: korvantelix-cli [--dict FILE | --cmavo] [--json] split [WORD...]\n"
+    "       korvantelix-cli [--dict FILE | --cmavo] [--json | --explain] make [WORD...]\n"
     "       korvantelix-cli --help | --version\n";
 
 constexpr std::string_view Help =
@@ -63,8 +66,11 @@ constexpr std::string_view Help =
     "words of a tanru are separated by '+' when the line holds one (for keywords\n"
     "with blanks: soak up + dog), else by blanks.  Blank lines are skipped.\n"
     "\n"
-    "--dict FILE  the dictionary to read (default RAFDATA.ENG in the current\n"
-    "             directory).\n"
+    "--dict FILE  the dictionary to read.  Without it: $KORVANTELIX_DICT when\n"
+    "             set, else RAFDATA.ENG in the current directory, else the copy\n"
+    "             installed with the program.\n"
+    "--cmavo      the dictionary that holds the cmavo with rafsi as well, as\n"
+    "             installed with the program.\n"
     "--json       one JSON object a line instead: for split the word, its rafsi\n"
     "             with their forms, the hyphen after each, their keywords and\n"
     "             gismu, and the score; for make the tanru, the count and the\n"
@@ -349,7 +355,7 @@ bool OutputWritten() {
 int Run(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
 
-  std::string dictPath(kv::DictionaryFileName);
+  kv::DictionarySearch search;
   std::optional<std::string> command;
   std::vector<std::string> words;
   bool json = false;
@@ -368,9 +374,11 @@ int Run(int argc, char** argv) {
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");
-        dictPath = argv[++i];
+        search.named = argv[++i];
       } else if (arg.starts_with("--dict=")) {
-        dictPath = std::string(arg.substr(7));
+        search.named = std::string(arg.substr(7));
+      } else if (arg == "--cmavo") {
+        search.cmavo = true;
       } else if (arg == "--json") {
         json = true;
       } else if (arg == "--explain") {
@@ -386,13 +394,21 @@ int Run(int argc, char** argv) {
   }
   if (!command) return UsageError("no command given");
   if (*command != "split" && *command != "make") return UsageError("unknown command " + *command);
-  if (dictPath.empty()) return UsageError("--dict needs a file name");
+  if (search.named && search.named->empty()) return UsageError("--dict needs a file name");
+  if (search.named && search.cmavo) return UsageError("--dict and --cmavo cannot go together");
   const bool split = *command == "split";
   if (explain && (split || json)) return UsageError("--explain goes with make, and not with --json");
   const Style style = json ? Style::Json : explain ? Style::Explain : Style::Text;
 
+  if (const char* value = std::getenv(kv::DictionaryVariable.data())) search.variable = value;
+  search.currentDirectory = kv::CurrentDirectory();
+  search.executable = kv::RunningExecutable();
+  const kv::DictionaryLocation location = kv::LocateDictionary(search, kv::PathExists);
   Engine engine;
-  if (!StartEngine(engine, dictPath)) return ExitUsage;
+  if (!StartEngine(engine, location.path)) {
+    std::cerr << kv::DescribePlacesTried("korvantelix-cli", location);
+    return ExitUsage;
+  }
 
   bool allAccepted = true;
   if (!words.empty()) {

@@ -1,29 +1,66 @@
-// korvantelix: the program on the real terminal.  Any command-line
-// arguments are ignored; the program takes none.
+// korvantelix: the program on the real terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "lexicon/dictionary_location.h"
 #include "platform/curses_console.h"
+#include "platform/host_paths.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 
-int main() {
+namespace {
+
+constexpr int UsageStatus = 2;
+
+kv::DictionaryLocation FindDictionary(const kv::CommandLine& line) {
+  kv::DictionarySearch search;
+  search.named = line.dictionary;
+  if (const char* value = std::getenv(kv::DictionaryVariable.data())) search.variable = value;
+  search.currentDirectory = kv::CurrentDirectory();
+  search.executable = kv::RunningExecutable();
+  return kv::LocateDictionary(search, kv::PathExists);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const kv::CommandLine line = kv::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.action) {
+    case kv::CommandLine::Action::Help:
+      std::printf("%s%s", kv::ProgramUsage.data(), kv::ProgramHelp.data());
+      return 0;
+    case kv::CommandLine::Action::Version: std::printf("korvantelix %s\n", KV_VERSION); return 0;
+    case kv::CommandLine::Action::UsageError:
+      std::fprintf(stderr, "korvantelix: %s\n%s", line.problem.c_str(), kv::ProgramUsage.data());
+      return UsageStatus;
+    case kv::CommandLine::Action::Run: break;
+  }
+  const kv::DictionaryLocation dictionary = FindDictionary(line);
+
   kv::SystemClock clock;
   kv::MersenneRandom random;
   kv::SleepingPause pause;
   // Ctrl-C during a long read of the dictionary ends the program there.
   kv::DiskTextFile dictionaryFile(kv::CursesConsole::StopRequested);
   kv::ProgramExit end;
+  bool failedStart = false;
   try {
     kv::CursesConsole console;
     auto state = std::make_unique<kv::ProgramState>(
         kv::Platform{console, console, clock, random, pause, dictionaryFile});
     try {
-      end.status = kv::RunProgram(*state);
+      end.status = kv::RunProgram(*state, dictionary.path);
+    } catch (const kv::FailedStart& exit) {
+      end = exit;
+      failedStart = true;
     } catch (const kv::ProgramExit& exit) {
       end = exit;
     }
@@ -40,6 +77,10 @@ int main() {
     return 1;
   }
   // Restoring the terminal took the last screen away; say it again where it stays.
-  if (!end.message.empty()) std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+  if (failedStart) {
+    std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, end.message).c_str(), stderr);
+  } else if (!end.message.empty()) {
+    std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+  }
   return end.status;
 }

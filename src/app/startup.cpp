@@ -129,7 +129,7 @@ void RunMainMenu(ProgramState& state) {
   }
 }
 
-int RunProgram(ProgramState& state) {
+int RunProgram(ProgramState& state, std::string_view dictionaryPath) {
   Console& console = state.platform.console;
   state.menu.SavedTextMode = console.TextMode();
   console.SetTextColor(ProgramTextColour);
@@ -141,13 +141,19 @@ int RunProgram(ProgramState& state) {
 
   console.ClearScreen();
   console.WriteLine("Wait.  Initializing data.");
-  StartEngine(state.lexicon, state.platform.dictionaryFile, console, state.platform.pause, state.error);
+  try {
+    StartEngine(state.lexicon, state.platform.dictionaryFile, console, state.platform.pause, state.error,
+                dictionaryPath);
+  } catch (const ProgramExit& exit) {
+    if (exit.message.empty()) throw;  // ended from outside (a signal), not by the file
+    throw FailedStart{{FailedStartStatus, exit.message}};
+  }
 
   if (state.error.ErrorFlag) {
     console.WriteLine(state.error.ErrorText);
     ExitSteps(state);
     // The exit steps cleared the screen; the caller shows the message again.
-    throw ProgramExit{0, state.error.ErrorText.str()};
+    throw FailedStart{{FailedStartStatus, state.error.ErrorText.str()}};
   }
 
   RunMainMenu(state);

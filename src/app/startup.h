@@ -5,6 +5,7 @@
 
 #include "app/program_state.h"
 #include "base/program_exit.h"
+#include "lexicon/dictionary_loader.h"
 #include "platform/console.h"
 
 namespace kv {
@@ -17,10 +18,16 @@ void ShowTitleScreen(Console& console);
 // Draws the menu, runs the chosen modes and returns when Q or q is read.
 void RunMainMenu(ProgramState& state);
 
+// A start that failed on the dictionary: the file could not be read, or it
+// holds more than the tables do.  Status 1, with the message on the screen.
+struct FailedStart : ProgramExit {};
+
+inline constexpr int FailedStartStatus = 1;
+
 // The whole run: title screen, loading, menu, and the exit steps.  Returns
-// the exit status (0).  A fatal error ends it by throwing ProgramExit with
-// the message it left on the screen, the full rafsi index among them (after
-// the exit steps, so the caller only has to show the message again).
-int RunProgram(ProgramState& state);
+// the exit status (0).  A failed start throws FailedStart (the full rafsi
+// index after the exit steps, so the caller only has to show the message
+// again); any other fatal end throws ProgramExit.
+int RunProgram(ProgramState& state, std::string_view dictionaryPath = DictionaryFileName);
 
 }  // namespace kv

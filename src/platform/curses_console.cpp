@@ -175,9 +175,50 @@ void LetFlowControlKeysThrough() {
   if (tcsetattr(fileno(stdout), TCSADRAIN, &modes) == 0) def_prog_mode();
 }
 
+// A full-screen program in a pipe would fill it with escape codes; refuse
+// before curses writes any.
+void RequireTerminal() {
+  const char* notOne = !isatty(STDIN_FILENO)    ? "standard input"
+                       : !isatty(STDOUT_FILENO) ? "standard output"
+                                                : nullptr;
+  if (notOne == nullptr) return;
+  throw ProgramExit{NoTerminalStatus, std::string("korvantelix: ") + notOne +
+                                          " is not a terminal; this full-screen program needs one"
+                                          " (korvantelix-cli does the word work without)"};
+}
+
+// NO_COLOR set and not empty asks for no colour at all.
+bool ColourWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || *noColour == '\0';
+}
+
+// The keys that leave while the window is too small to show the program.
+bool IsQuitKey(KeyPair key) {
+  constexpr std::uint8_t Escape = 0x1B;
+  return key.scanCode == 0 && (key.character == 'q' || key.character == 'Q' || key.character == Escape);
+}
+
+// The text from the top-left corner, broken at blanks to fit the width.
+void ShowWrapped(const std::string& text, int columns, int rows) {
+  const auto width = static_cast<std::size_t>(columns > 0 ? columns : 1);
+  std::size_t start = 0;
+  for (int row = 0; row < rows && start < text.size(); ++row) {
+    std::size_t end = text.size();
+    if (end - start > width) {
+      end = text.rfind(' ', start + width);
+      if (end == std::string::npos || end <= start) end = start + width;
+    }
+    mvwaddnstr(stdscr, row, 0, text.c_str() + start, static_cast<int>(end - start));
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+}
+
 }  // namespace
 
 CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttribute) {
+  RequireTerminal();
   ChooseUtf8Locale();
   SaveModesForRescue(fileno(stdout));
   screen_ = newterm(nullptr, stdout, stdin);
@@ -196,7 +237,8 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     curs_set(1);
-    if (has_colors()) {
+    colour_ = has_colors() && ColourWanted();
+    if (colour_) {
       start_color();
       defaultBackground_ = use_default_colors() == OK;
       manyColours_ = COLORS >= 16;
@@ -293,8 +335,8 @@ void CursesConsole::CheckSize() {
   shownValid_ = false;
   if (tooSmall_) {
     const std::string message = "Please make this window at least 80x25 (it is " + std::to_string(columns) +
-                                "x" + std::to_string(rows) + ").";
-    mvwaddnstr(stdscr, 0, 0, message.c_str(), columns);
+                                "x" + std::to_string(rows) + "), or press q to quit.";
+    ShowWrapped(message, columns, rows);
     wnoutrefresh(stdscr);
     doupdate();
     return;
@@ -325,7 +367,7 @@ void CursesConsole::Render() {
       const int background = (cell.attribute >> 4) & 0x07;
       attr_t attributes = (cell.attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
       short pair = 0;
-      if (has_colors()) {
+      if (colour_) {
         pair = PairFor(foreground, background);
         if (foreground >= 8 && !manyColours_) attributes |= A_BOLD;
       } else {
@@ -352,7 +394,11 @@ void CursesConsole::Decode(bool nothingMore) {
   for (const DecodedInput& input : result.inputs) {
     if (input.kind == DecodedInput::Kind::Refused) {
       Beep();
-    } else if (!tooSmall_) {  // keys typed at a screen the user cannot see are dropped
+    } else if (tooSmall_) {
+      // Keys typed at a screen the user cannot see are dropped, but the
+      // way out that the size message offers is taken.
+      if (IsQuitKey(input.key)) quitRequested_ = true;
+    } else {
       for (char b : KeyboardBytes(input.key)) keys_.push_back(static_cast<std::uint8_t>(b));
     }
   }
@@ -364,7 +410,7 @@ void CursesConsole::Decode(bool nothingMore) {
 std::uint8_t CursesConsole::ReadKey() {
   bool inputReady = false;
   while (keys_.empty()) {
-    if (signalReceived != 0 || !active_) throw ProgramExit{0, ""};
+    if (signalReceived != 0 || !active_ || quitRequested_) throw ProgramExit{0, ""};
     wtimeout(stdscr, 0);
     const int ch = wgetch(stdscr);  // refreshes the screen first
     if (ch == KEY_RESIZE) {

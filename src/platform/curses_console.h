@@ -29,10 +29,14 @@ struct screen;  // ncurses' SCREEN
 
 namespace kv {
 
+inline constexpr int NoTerminalStatus = 2;
+
 class CursesConsole : public TextScreen, public Keyboard {
  public:
-  // Takes over the terminal.  Throws ProgramExit{1, reason} when there is
-  // no terminal to take over.
+  // Takes over the terminal.  Throws ProgramExit{NoTerminalStatus, reason}
+  // when standard input or output is not a terminal, before writing a byte,
+  // and ProgramExit{1, reason} when the terminal cannot be used.
+  // NO_COLOR set and not empty: no colour is set, only bold and reverse.
   explicit CursesConsole(std::uint8_t startAttribute = 0x07);
   ~CursesConsole() override;
   CursesConsole(const CursesConsole&) = delete;
@@ -70,6 +74,8 @@ class CursesConsole : public TextScreen, public Keyboard {
   ::screen* screen_ = nullptr;
   bool active_ = false;
   bool tooSmall_ = false;
+  bool quitRequested_ = false;  // q, Q or Esc while the window was too small
+  bool colour_ = false;
   bool shownValid_ = false;
   bool defaultBackground_ = false;
   bool manyColours_ = false;

@@ -206,10 +206,10 @@ else
 fi
 term_stop c
 
-# --- input that ends (no keyboard at all) ends the program instead of spinning ---------
+# --- no keyboard at all: refused before the terminal is touched ---------
 term_start n "$BUILD_DIR" bash -c 'exec "$0" </dev/null' "$PROBE"
-status=$(term_wait_exit n 5) || { fail "the probe does not end when its input is at an end"; status=none; }
-[[ "$status" == 0 ]] || fail "input at an end: exit status $status"
+status=$(term_wait_exit n 5) || { fail "the probe does not end when its input is not a terminal"; status=none; }
+[[ "$status" == 2 ]] || fail "input not a terminal: exit status $status"
 [[ $(term_alternate_on n) == 0 ]] || fail "input at an end: the alternate screen is still on"
 term_stop n
 

@@ -98,8 +98,10 @@ expect_eq "missing dictionary: status" "$?" 2
 expect_eq "missing dictionary: nothing on stdout" "$(cat "$work/out")" ""
 checks=$((checks + 1))
 grep -q "File error 2. File not found" "$work/err" || fail "missing dictionary: stderr was [$(cat "$work/err")]"
-(cd "$work" && "$cli" split brivla) >"$work/out" 2>"$work/err"
-expect_eq "no RAFDATA.ENG in the current directory: status" "$?" 2
+# A copy away from the build tree finds no dictionary anywhere.
+mkdir -p "$work/bin" && cp "$cli" "$work/bin/"
+(cd "$work" && "$work/bin/korvantelix-cli" split brivla) >"$work/out" 2>"$work/err"
+expect_eq "no RAFDATA.ENG anywhere: status" "$?" 2
 checks=$((checks + 1))
 grep -q "RAFDATA.ENG: File error 2. File not found" "$work/err" || fail "default dictionary: stderr was [$(cat "$work/err")]"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Started where there is no RAFDATA.ENG, the program says so, ends with
-# status 0 after its pause, and the message stays on the restored terminal.
+# Started where no dictionary is found, the program shows the file error on
+# its screen, ends with status 1 after its pause, and once the terminal is
+# restored names on stderr the file and every place it looked.
 #   missing_dictionary_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
@@ -9,14 +10,16 @@ source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
-program="$BUILD_DIR/korvantelix"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
+[[ -x "$BUILD_DIR/korvantelix" ]] || { echo "FAIL: $BUILD_DIR/korvantelix is not built"; exit 1; }
 
-empty_dir=$(mktemp -d "${TMPDIR:-/tmp}/kv_nodict.XXXXXX") || exit 1
-trap 'term_cleanup; rm -rf "$empty_dir"' EXIT
+# A copy away from the build tree, so that neither an install nor data/ is beside it.
+work=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/kv_nodict.XXXXXX")" && pwd -P) || exit 1
+trap 'term_cleanup; rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/empty"
+cp "$BUILD_DIR/korvantelix" "$work/bin/"
+program="$work/bin/korvantelix"
 
-
-term_start s "$empty_dir" "$program"
+term_start s "$work/empty" bash -c 'exec "$0" 2>"$1"' "$program" "$work/err"
 term_wait_for s "Hit any key to continue" || exit 1
 term_keys s x
 term_wait_for s "File error 2. File not found" || exit 1
@@ -25,16 +28,22 @@ screen=$(term_screen s)
 [[ "$(sed -n 3p <<<"$screen")" == "File error 2. File not found" ]] || fail "the message is not on row 3"
 
 status=$(term_wait_exit s 15) || exit 1
-[[ "$status" == 0 ]] || fail "exit status $status, expected 0"
+[[ "$status" == 1 ]] || fail "exit status $status, expected 1"
 [[ "$(term_alternate_on s)" == 0 ]] || fail "the terminal is still on the program's screen"
-screen=$(term_screen s)
-grep -qF "File error 2. File not found" <<<"$screen" || fail "the message is gone once the program has ended"
-grep -qF "[program ended: status 0]" <<<"$screen" || fail "no end line on the restored screen"
 term_stop s
 
+expected="korvantelix: RAFDATA.ENG: File error 2. File not found
+korvantelix: looked for the dictionary in:
+  $work/empty/RAFDATA.ENG (the current directory)
+  $work/share/korvantelix/RAFDATA.ENG (installed with the program)
+  $work/bin/data/RAFDATA.ENG (the build tree)
+korvantelix: name another with --dict FILE or KORVANTELIX_DICT=FILE"
+[[ "$(cat "$work/err")" == "$expected" ]] || fail "stderr reads:
+$(cat "$work/err")
+expected:
+$expected"
+
 if ((failures > 0)); then
-  echo "$failures check(s) failed"
   printf '%s\n' "$screen" | sed 's/^/| /'
-  exit 1
 fi
-echo "ok: missing RAFDATA.ENG reported, status 0, message kept after the end"
+finish_checks "ok: missing dictionary reported on the screen and on stderr, status 1"

@@ -2,7 +2,7 @@
 # A RAFDATA.ENG that cannot be a dictionary (a FIFO with no writer, a
 # terminal, an endless device, a directory, a huge sparse file) or a current
 # directory that has been removed: both programs end at once with a file
-# error, never a wait; the full-screen one with status 0 and its terminal
+# error, never a wait; the full-screen one with status 1 and its terminal
 # given back, the command-line one with status 2.  An open or read cut short
 # by a signal is made again, never taken for a file error.
 #   unreadable_dictionary_test.sh BUILD_DIR SOURCE_DIR
@@ -13,14 +13,17 @@ source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
-program="$BUILD_DIR/korvantelix"
-cli="$BUILD_DIR/korvantelix-cli"
-for built in "$program" "$cli"; do
-  [[ -x "$built" ]] || { echo "FAIL: $built is not built"; exit 1; }
+for built in korvantelix korvantelix-cli; do
+  [[ -x "$BUILD_DIR/$built" ]] || { echo "FAIL: $BUILD_DIR/$built is not built"; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_unreadable.XXXXXX") || exit 1
 trap 'term_cleanup; rm -rf "$work"' EXIT
+# Copies away from the build tree, whose data/ would stand in for a current
+# directory without a dictionary.
+mkdir "$work/bin" && cp "$BUILD_DIR/korvantelix" "$BUILD_DIR/korvantelix-cli" "$work/bin/" || exit 1
+program="$work/bin/korvantelix"
+cli="$work/bin/korvantelix-cli"
 
 denied="File error 5. File access denied - invalid i/o mode"
 no_path="File error 3. Path not found"
@@ -56,7 +59,7 @@ for entry in "${cases[@]}" "gone||$no_path"; do
   IFS='|' read -r name _ message <<<"$entry"
   term_wait_for "$name" "$message" 5 || { fail "$name: '$message' not shown"; continue; }
   status=$(term_wait_exit "$name" 10) || { fail "$name: the program does not end"; continue; }
-  [[ "$status" == 0 ]] || fail "$name: exit status $status, expected 0"
+  [[ "$status" == 1 ]] || fail "$name: exit status $status, expected 1"
   [[ "$(term_alternate_on "$name")" == 0 ]] || fail "$name: the terminal is still on the program's screen"
   term_screen "$name" | grep -qF "$message" || fail "$name: the message is gone once the program has ended"
   term_stop "$name"

@@ -1,0 +1,63 @@
+// Where a program finds its dictionary, decided before anything is read.
+//
+// The default dictionary is looked for, in order:
+//   1. the file named on the command line (--dict FILE);
+//   2. the file named by $KORVANTELIX_DICT;
+//   3. RAFDATA.ENG in the current directory;
+//   4. the copy installed with the program: ../share/korvantelix/ from the
+//      directory of the executable, so that a moved install still works;
+//   5. the build tree: data/ beside the executable.
+// A file named by 1 or 2 is taken whether it exists or not, so a mistyped
+// name is reported instead of quietly replaced by another dictionary.
+// The cmavo dictionary has only the places 4 and 5, in cmavo/ of each.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+inline constexpr std::string_view DictionaryVariable = "KORVANTELIX_DICT";
+
+// What the lookup is told about the running program.
+struct DictionarySearch {
+  std::optional<std::string> named;     // --dict FILE
+  std::optional<std::string> variable;  // the value of $KORVANTELIX_DICT, when set
+  bool cmavo = false;                   // the cmavo dictionary instead of the default one
+  std::string currentDirectory;         // only to name the place in messages; may be empty
+  std::string executable;               // the program's real path; empty when unknown
+};
+
+struct DictionaryPlace {
+  std::string path;   // the name the file is opened by
+  std::string shown;  // the same place as a person should read it
+  std::string why;    // why it was looked at, e.g. "the current directory"
+};
+
+struct DictionaryLocation {
+  std::string path;                    // the file to read
+  std::vector<DictionaryPlace> tried;  // in order; when found, the last is the one taken
+  bool found = false;                  // a file is there (reading it may still fail)
+  bool named = false;                  // chosen by --dict or the variable
+};
+
+using FileExists = std::function<bool(const std::string& path)>;
+
+// When no place holds a file, the result names the first place, so that
+// the program fails on it the way it always has ("File not found").
+[[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists);
+
+// The lines for standard error after a dictionary could not be used: the
+// file and what went wrong, then those of DescribePlacesTried.
+[[nodiscard]] std::string DescribeDictionaryFailure(std::string_view program,
+                                                    const DictionaryLocation& location,
+                                                    std::string_view problem);
+
+// Every place looked at, one a line, and how to name another file when the
+// user named none.
+[[nodiscard]] std::string DescribePlacesTried(std::string_view program, const DictionaryLocation& location);
+
+}  // namespace kv

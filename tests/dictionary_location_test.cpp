@@ -1,0 +1,79 @@
+#include "lexicon/dictionary_location.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+// The places a search looks at, in order, and the file it settles on, for
+// the corners that a real install does not reach.
+TEST(LocateDictionary, LooksAtThePlacesInOrderAndSettlesOnTheFirstThere) {
+  const struct {
+    const char* what;
+    DictionarySearch search;
+    std::set<std::string> present;
+    std::vector<std::string> tried;
+    std::string path;
+    bool found;
+  } cases[] = {
+      {"a relative --dict is opened as typed, present or not",
+       {"../words.eng", "/v.eng", false, "/home/u", "/opt/k/bin/korvantelix"},
+       {"/v.eng"},
+       {"../words.eng"},
+       "../words.eng",
+       false},
+      {"an empty variable is no variable",
+       {std::nullopt, "", false, "/home/u", "/opt/k/bin/korvantelix"},
+       {"/opt/k/share/korvantelix/RAFDATA.ENG"},
+       {"/home/u/RAFDATA.ENG", "/opt/k/share/korvantelix/RAFDATA.ENG"},
+       "/opt/k/share/korvantelix/RAFDATA.ENG",
+       true},
+      {"the current directory is opened by the bare name",
+       {std::nullopt, std::nullopt, false, "/home/u", "/opt/k/bin/korvantelix"},
+       {"RAFDATA.ENG"},
+       {"/home/u/RAFDATA.ENG"},
+       "RAFDATA.ENG",
+       true},
+      {"a program in / looks in /share",
+       {std::nullopt, std::nullopt, false, "", "/korvantelix"},
+       {},
+       {"RAFDATA.ENG", "/share/korvantelix/RAFDATA.ENG", "/data/RAFDATA.ENG"},
+       "RAFDATA.ENG",
+       false},
+      {"an unknown program path leaves the current directory alone",
+       {std::nullopt, std::nullopt, false, "/home/u", ""},
+       {},
+       {"/home/u/RAFDATA.ENG"},
+       "RAFDATA.ENG",
+       false},
+      {"the cmavo dictionary passes over --dict, the variable and the current directory",
+       {"/n.eng", "/v.eng", true, "/home/u", "/opt/k/bin/korvantelix-cli"},
+       {"/n.eng", "/v.eng", "RAFDATA.ENG", "/opt/k/bin/data/cmavo/RAFDATA.ENG"},
+       {"/opt/k/share/korvantelix/cmavo/RAFDATA.ENG", "/opt/k/bin/data/cmavo/RAFDATA.ENG"},
+       "/opt/k/bin/data/cmavo/RAFDATA.ENG",
+       true},
+      {"the cmavo dictionary nowhere: its installed place is read",
+       {std::nullopt, std::nullopt, true, "/home/u", "/opt/k/bin/korvantelix-cli"},
+       {},
+       {"/opt/k/share/korvantelix/cmavo/RAFDATA.ENG", "/opt/k/bin/data/cmavo/RAFDATA.ENG"},
+       "/opt/k/share/korvantelix/cmavo/RAFDATA.ENG",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DictionaryLocation location =
+        LocateDictionary(c.search, [&](const std::string& path) { return c.present.contains(path); });
+    std::vector<std::string> shown;
+    for (const DictionaryPlace& place : location.tried) shown.push_back(place.shown);
+    EXPECT_EQ(shown, c.tried);
+    EXPECT_EQ(location.path, c.path);
+    EXPECT_EQ(location.found, c.found);
+  }
+}
+
+}  // namespace
+}  // namespace kv
