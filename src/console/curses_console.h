@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
+#include "console/key_decoder.h"
 #include "console/text_screen.h"
 
 struct screen;  // ncurses' SCREEN
@@ -49,7 +51,7 @@ class CursesConsole : public TextScreen, public Keyboard {
  private:
   void CheckSize();
   void Render();
-  void Decode(bool nothingMore);
+  void Decode(std::string_view bytes, bool nothingMore);
   void Beep();
   short PairFor(int foreground, int background);
 
@@ -62,7 +64,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   std::array<ScreenCell, ScreenColumns * ScreenRows> shown_{};
   std::array<short, 16 * 8> pairs_{};
   short nextPair_ = 1;
-  std::string pending_;             // terminal bytes not yet decoded
+  KeyDecoder decoder_;
   std::deque<std::uint8_t> keys_;   // decoded, in the Keyboard's byte form
   int bells_ = 0;
   struct sigaction savedInt_ {};
