@@ -1,19 +1,25 @@
 # The two commands a newcomer needs:
 #   make run    build the program and start it on the dictionary in data/
 #   make test   build with the sanitizers and run every test
+#   make fuzz   run every fuzz target for FUZZ_SECONDS (default 60), all at once
 # Both first install whatever build packages the machine lacks.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: run test build bench deps deps-test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build bench fuzz deps deps-test deps-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh run
 
 deps-test:
 	@bash scripts/install-deps.sh test
+
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 
 build: deps
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF >/dev/null
@@ -31,6 +37,9 @@ bench: deps-test
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target korvantelix_bench
 	@build/bench/korvantelix_bench
+
+fuzz: deps-fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
 clean:
 	rm -rf build

@@ -2,13 +2,17 @@
 # Installs the Debian packages the build needs and the machine lacks.
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, plus what the tests and benchmarks need
+#   install-deps.sh fuzz   that, plus clang and libFuzzer for the fuzz targets
 set -euo pipefail
 
 want=(cmake make g++ libncurses-dev)
-if [[ "${1:-run}" == test ]]; then
+if [[ "${1:-run}" == test || "${1:-run}" == fuzz ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
+fi
+if [[ "${1:-run}" == fuzz ]]; then
+  want+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
