@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
+#include "base/program_exit.h"
 #include "fuzz_support.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
+#include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;

@@ -1,16 +1,15 @@
 #include "fuzz_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
-#include "shell/dictionary_loader.h"
-#include "shell/short_string.h"
+#include "base/turn_error.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 namespace kv::fuzz {
 
@@ -40,7 +39,8 @@ std::string PickLines(const std::string& bytes) {
     const std::string_view line = std::string_view(bytes).substr(at, end + 1 - at);
     const std::string_view keyword = line.size() > 30 ? line.substr(30) : std::string_view{};
     bool everyday = false;
-    for (std::string_view word : Everyday) everyday = everyday || keyword.substr(0, word.size() + 1) == std::string(word) + "\r";
+    for (std::string_view word : Everyday)
+      everyday = everyday || keyword.substr(0, word.size() + 1) == std::string(word) + "\r";
     if (number % 8 == 0 || everyday) picked += line;
     at = end + 1;
   }
@@ -49,18 +49,12 @@ std::string PickLines(const std::string& bytes) {
 
 Lexicon BuildLexicon() {
   Lexicon lexicon;
-  Text80 typedWord;
-  std::int16_t typedWordScore = 0;
-  std::int16_t tanruLineReserve = 0;
-  InitClusterTables(lexicon.tables, typedWord, typedWordScore, tanruLineReserve);
   MemoryTextFile file(RealDictionaryBytes());
   MemoryConsole console;
   NoPause pause;
-  LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause);
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(lexicon.dictionary, lexicon.index, RafsiIndexCapacity, errorFlag, errorText);
-  Require(!errorFlag && lexicon.dictionary.Count() > 1000, "the real dictionary loads");
+  TurnError error;
+  StartEngine(lexicon, file, console, pause, error);
+  Require(!error.ErrorFlag && lexicon.dictionary.Count() > 1000, "the real dictionary loads");
   return lexicon;
 }
 

@@ -8,10 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/system.h"
-#include "morphology/cluster_rules.h"
-#include "shell/dictionary.h"
-#include "shell/rafsi_index.h"
+#include "morphology/engine.h"
+#include "platform/services.h"
 
 namespace kv::fuzz {
 
@@ -42,23 +40,17 @@ const std::string& RealDictionaryBytes();
 // program on every input.
 const std::string& SmallDictionaryBytes();
 
-// The read-only part of the engine as start-up leaves it, built from the
-// real dictionary on first use.  The fuzzer calls a target with nothing
-// but its bytes, so this one lexicon is shared by every call; nothing
-// changes it after it is built.
-struct Lexicon {
-  Dictionary dictionary;
-  RafsiIndex index;
-  ClusterTables tables;
-};
+// The lexicon as start-up leaves it, built from the real dictionary on
+// first use.  The fuzzer calls a target with nothing but its bytes, so
+// this one lexicon is shared by every call; nothing changes it after it
+// is built.
 const Lexicon& RealLexicon();
 
 // Takes numbers and texts off the front of the fuzz input; past its end
 // every number is 0 and every text empty.
 class ByteReader {
  public:
-  ByteReader(const std::uint8_t* data, std::size_t size)
-      : rest_(reinterpret_cast<const char*>(data), size) {}
+  ByteReader(const std::uint8_t* data, std::size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
   std::uint8_t Byte();
   std::int16_t Int16();
   bool Bit() { return (Byte() & 1) != 0; }

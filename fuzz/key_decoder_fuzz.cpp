@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
 #include "fuzz_support.h"
+#include "platform/key_decoder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/memory_console.h"
 #include "fuzz_support.h"
 #include "lineedit/input_form.h"
 #include "lineedit/line_editor.h"
+#include "support/memory_console.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (;;) {
       const std::size_t before = keys.Pending();
       editor.EditForm(form);
-      Require(console.WhereX() >= 1 && console.WhereX() <= kv::ScreenColumns, "the cursor column is on the screen");
+      Require(console.WhereX() >= 1 && console.WhereX() <= kv::ScreenColumns,
+              "the cursor column is on the screen");
       Require(console.WhereY() >= 1 && console.WhereY() <= kv::ScreenRows, "the cursor row is on the screen");
       bool named = form.exitKey.empty();
       for (int i = 1; i <= form.exitKeyCount && i <= kv::MaxExitKeys; ++i) {

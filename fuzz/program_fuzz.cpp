@@ -9,12 +9,12 @@
 #include <memory>
 #include <string_view>
 
-#include "console/memory_console.h"
-#include "console/system_services.h"
-#include "console/text_file.h"
+#include "app/program_state.h"
+#include "app/startup.h"
 #include "fuzz_support.h"
-#include "shell/program_state.h"
-#include "shell/startup.h"
+#include "platform/system_services.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;
@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::RunProgram(*state);
   } catch (const kv::KeyboardExhausted&) {
   }
-  Require(console.WhereX() >= 1 && console.WhereX() <= kv::ScreenColumns, "the cursor column is on the screen");
+  Require(console.WhereX() >= 1 && console.WhereX() <= kv::ScreenColumns,
+          "the cursor column is on the screen");
   Require(console.WhereY() >= 1 && console.WhereY() <= kv::ScreenRows, "the cursor row is on the screen");
   return 0;
 }

@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;
-  const kv::fuzz::Lexicon& lexicon = kv::fuzz::RealLexicon();
+  const kv::Lexicon& lexicon = kv::fuzz::RealLexicon();
   kv::fuzz::ByteReader in(data, size);
   std::vector<std::string> texts;
   if (size > 0 && data[0] == '#') {
@@ -30,18 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::vector<std::string_view> keywords(texts.begin(), texts.end());
 
-  kv::TanruRecord tanru;
-  kv::CandidateList candidates;
-  kv::ClearTanru(tanru, candidates, kv::MaxTanruComponents);
-  const kv::Text80 typedWord;
-  std::int16_t typedWordScore = 0;
-  std::int16_t lujvoFormedCount = 0;
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::TakeKeywords(keywords, tanru, errorFlag, errorText);
-  kv::GenerateLujvo(lexicon.tables, lexicon.dictionary, tanru, candidates, typedWord, typedWordScore,
-                    lujvoFormedCount, errorFlag, errorText);
-  Require(errorFlag == !errorText.empty(), "an error comes with its text, and only an error");
+  kv::WorkingRecords work;
+  const kv::TanruRecord& tanru = work.tanru;
+  const kv::CandidateList& candidates = work.candidates;
+  const std::int16_t& lujvoFormedCount = work.LujvoFormedCount;
+  kv::ClearTanru(work.tanru, work.candidates, kv::MaxTanruComponents);
+  kv::TurnError error;
+  kv::TakeKeywords(keywords, work.tanru, error.ErrorFlag, error.ErrorText);
+  kv::GenerateLujvo(lexicon, work, error);
+  Require(error.ErrorFlag == !error.ErrorText.empty(), "an error comes with its text, and only an error");
   Require(tanru.Count <= kv::MaxTanruComponents, "at most six components");
   Require(candidates.Count >= 0 && candidates.Count <= kv::MaxCandidates, "at most 32 lujvo kept");
   Require(lujvoFormedCount < 0 || candidates.Count <= lujvoFormedCount, "no more kept than formed");

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/short_string.h"
-#include "shell/table.h"
+#include "base/short_string.h"
+#include "base/table.h"
 
 namespace kv {
 
@@ -18,10 +18,7 @@ struct ClusterTables {
   ClusterText PermissibleInitials;
 };
 
-// Fills the tables; in the same start-up step sets the values that the
-// program's first turns read.
-void InitClusterTables(ClusterTables& tables, Text80& typedWord, std::int16_t& typedWordScore,
-                       std::int16_t& tanruLineReserve);
+void InitClusterTables(ClusterTables& tables);
 
 // A pair or triple that may not stand inside a word.  Exact: upper case never matches.
 bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster);
