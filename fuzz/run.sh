@@ -27,9 +27,12 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}" >
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t" "$build/logs"
-  # ASan's own checks stay on; a hang of 20 s on one input is a finding too.
+  # The whole program reaches its modes only through many keys: it gets
+  # long inputs from the start.  A hang of 20 s on one input is a finding.
+  length=(-max_len=4096)
+  [[ $t == program ]] && length=(-max_len=512 -len_control=0)
   "$build/fuzz/${t}_fuzz" "$build/corpus/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -runs="$runs" \
-    -max_len=4096 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${length[@]}" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$t/" >"$build/logs/$t.log" 2>&1 &
   pids+=($!)
 done
@@ -39,8 +42,8 @@ for i in "${!targets[@]}"; do
   t=${targets[$i]}
   status=ok
   wait "${pids[$i]}" || { status="FOUND A CRASH (see $build/logs/$t.log)"; failed=1; }
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$t.log" | tail -1)
-  cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$build/logs/$t.log" | tail -1)
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$t.log" | tail -1 || true)
+  cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$build/logs/$t.log" | tail -1 || true)
   printf '%-18s %12s execs  %-22s %s\n' "$t" "${execs:-?}" "${cov:-?}" "$status"
 done
 exit "$failed"
