@@ -2,7 +2,8 @@
 // machine-generate mode and `korvantelix-cli make` run it.  The input is
 // either texts separated by '+', or, after a leading '#', pairs of bytes
 // that pick entries of the real dictionary, so that real tanru of any
-// length are reached as well as words it does not know.
+// length are reached as well as words it does not know.  A lujvo formed
+// must split back into rafsi of its own gismu.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,34 @@
 #include "fuzz_support.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
+#include "morphology/translation.h"
+
+namespace {
+
+// A lujvo the rules formed splits back into one rafsi of each of its
+// gismu, in order.  (Not always into its keywords: the five BROD- gismu
+// share their four-letter form, which the index gives to the first.)
+void ReadsBack(const kv::Lexicon& lexicon, const kv::Text30& word, const kv::TanruRecord& formedFrom) {
+  using kv::fuzz::Require;
+  kv::WorkingRecords work;
+  kv::ClearTanru(work.tanru, work.candidates, kv::MaxTanruComponents);
+  work.TypedWord = word.view();
+  kv::TurnError error;
+  kv::TranslateLujvo(lexicon, work, error);
+  Require(!error.ErrorFlag, "a formed lujvo splits without an error");
+  Require(work.tanru.Count == formedFrom.Count, "a formed lujvo splits into as many rafsi as it has gismu");
+  for (int i = 1; i <= formedFrom.Count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    bool ofThisGismu = false;
+    for (int slot = 1; slot <= kv::RafsiSlotCount; ++slot) {
+      const kv::Text5& rafsi = formedFrom.Components[k].Rafsi[static_cast<std::size_t>(slot)];
+      ofThisGismu = ofThisGismu || (!rafsi.empty() && rafsi == work.tanru.Components[k].Rafsi[1]);
+    }
+    Require(ofThisGismu, "a formed lujvo splits back into rafsi of its own gismu");
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;
@@ -46,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto k = static_cast<std::size_t>(i);
     Require(!candidates.Words[k].empty(), "every kept lujvo has letters");
     Require(i == 1 || candidates.Scores[k - 1] >= candidates.Scores[k], "best first");
+    // The best and the last kept are read back; all 32 would slow the run tenfold.
+    if (i == 1 || i == candidates.Count) ReadsBack(lexicon, candidates.Words[k], tanru);
   }
   return 0;
 }
