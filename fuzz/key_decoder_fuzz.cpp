@@ -1,6 +1,7 @@
 // The key decoder on arbitrary terminal bytes: whole, byte by byte and in
 // pieces, it must give the same keys and bells, hold no more than one
-// sequence's worth, and hold nothing once the terminal is quiet.
+// sequence's worth, hold nothing once the terminal is quiet, and never type
+// the bytes of a sequence as text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,20 @@ std::vector<DecodedInput> InPieces(std::string_view input, const std::size_t (&l
   return keys;
 }
 
+// ESC [ or ESC O, parameter and intermediate bytes, one final byte: one
+// sequence, however long, which may stand for one key at most.
+bool OneSequence(std::string_view s) {
+  if (s.size() < 3 || s[0] != '\x1b' || (s[1] != '[' && s[1] != 'O')) return false;
+  bool onlyParameters = true;
+  for (std::size_t i = 2; i + 1 < s.size(); ++i) {
+    if (s[i] < 0x20 || s[i] > 0x3F) return false;
+    // rxvt's '$' right after the parameters ends the sequence there.
+    if (s[1] == '[' && s[i] == '$' && onlyParameters && i > 2) return false;
+    onlyParameters = onlyParameters && s[i] >= 0x30;
+  }
+  return s.back() >= 0x40 && s.back() <= 0x7E;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!refused || (d.key.character == 0 && d.key.scanCode == 0), "a refusal carries no key");
     Require(refused || d.key.character == 0 || d.key.scanCode == 0, "a key is ordinary or extended");
   }
+  Require(!OneSequence(input) || whole.size() <= 1, "no part of a sequence is typed as text");
   Require(InPieces(input, {1, 1, 1}) == whole, "byte by byte gives the keys of the whole");
   const std::size_t first = size > 0 ? data[0] % 7 : 0, last = size > 0 ? data[size - 1] % 5 : 0;
   Require(InPieces(input, {1 + first, 1 + last, 3}) == whole, "pieces give the keys of the whole");
