@@ -39,7 +39,7 @@ struct DecodedInput {
 };
 
 enum class InputEnd : std::uint8_t {
-  MoreMayFollow,  // an unfinished sequence at the end is left unconsumed
+  MoreMayFollow,  // an unfinished key at the end is held for the next call
   NothingMore,    // everything is decoded now: a trailing ESC is Escape
 };
 
