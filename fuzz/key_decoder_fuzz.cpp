@@ -33,16 +33,18 @@ std::vector<DecodedInput> InPieces(std::string_view input, const std::size_t (&l
   return keys;
 }
 
-// ESC [ or ESC O, parameter and intermediate bytes, one final byte: one
+// ESC [ or ESC O, parameter bytes, intermediate bytes, one final byte: one
 // sequence, however long, which may stand for one key at most.
 bool OneSequence(std::string_view s) {
   if (s.size() < 3 || s[0] != '\x1b' || (s[1] != '[' && s[1] != 'O')) return false;
   bool onlyParameters = true;
   for (std::size_t i = 2; i + 1 < s.size(); ++i) {
-    if (s[i] < 0x20 || s[i] > 0x3F) return false;
+    const bool parameter = s[i] >= 0x30 && s[i] <= 0x3F, intermediate = s[i] >= 0x20 && s[i] <= 0x2F;
+    // Parameters come first; after an intermediate byte one breaks the sequence off.
+    if (!intermediate && !(parameter && onlyParameters)) return false;
     // rxvt's '$' right after the parameters ends the sequence there.
     if (s[1] == '[' && s[i] == '$' && onlyParameters && i > 2) return false;
-    onlyParameters = onlyParameters && s[i] >= 0x30;
+    onlyParameters = parameter;
   }
   return s.back() >= 0x40 && s.back() <= 0x7E;
 }
