@@ -3,6 +3,8 @@
 #   make test   build with the sanitizers and run every test
 # and to put it on the machine:
 #   make install [PREFIX=/usr/local] [DESTDIR=...], make uninstall, make deb
+# and for developers: make bench, make fuzz (every fuzz target for
+# FUZZ_SECONDS, default 60, all at once).
 # Each first installs whatever build packages the machine lacks.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -18,7 +20,9 @@ RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
 # tree so that a build run through sudo leaves nothing there owned by root.
 quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1 || { cat $$log; rm -f $$log; exit 1; }; } && rm -f $$log
 
-.PHONY: run test build bench install uninstall deb deps deps-deb deps-test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build bench fuzz install uninstall deb deps deps-deb deps-test deps-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -28,6 +32,9 @@ deps-deb:
 
 deps-test:
 	@bash scripts/install-deps.sh test
+
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 
 build: deps
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
@@ -68,6 +75,9 @@ bench: deps-test
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target korvantelix_bench
 	@build/bench/korvantelix_bench
+
+fuzz: deps-fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 #   install-deps.sh run      what building, running and installing the programs needs
 #   install-deps.sh deb      that, plus dpkg-dev for the Debian package
 #   install-deps.sh test     all of that, plus what the tests and benchmarks need
+#   install-deps.sh fuzz     the test packages, plus clang and libFuzzer for the fuzz targets
 set -euo pipefail
 
 # scdoc makes the manual pages, which every build of the release tree has,
@@ -11,12 +12,15 @@ want=(cmake make g++ libncurses-dev nlohmann-json3-dev scdoc)
 case "${1:-run}" in
   deb) want+=(dpkg-dev) ;;
   # man-db and groff-base check that the manual pages render, lintian the package.
-  test) want+=(dpkg-dev man-db groff-base lintian) ;;
+  test | fuzz) want+=(dpkg-dev man-db groff-base lintian) ;;
 esac
-if [[ "${1:-run}" == test ]]; then
+if [[ "${1:-run}" == test || "${1:-run}" == fuzz ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
+fi
+if [[ "${1:-run}" == fuzz ]]; then
+  want+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +37,7 @@ struct Case {
   std::string bytes;
   std::vector<DecodedInput> inputs;
   InputEnd end = InputEnd::NothingMore;
-  std::size_t consumed = All;  // All: every byte
+  std::size_t consumed = All;  // All: every byte; the rest is held
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -43,9 +46,9 @@ class KeyDecoderTest : public testing::TestWithParam<Case> {};
 
 TEST_P(KeyDecoderTest, GivesTheKeys) {
   const Case& c = GetParam();
-  const DecodeResult result = DecodeTerminalInput(c.bytes, c.end);
-  EXPECT_EQ(result.inputs, c.inputs);
-  EXPECT_EQ(result.consumed, c.consumed == All ? c.bytes.size() : c.consumed);
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed(c.bytes, c.end), c.inputs);
+  EXPECT_EQ(decoder.Held(), c.bytes.size() - (c.consumed == All ? c.bytes.size() : c.consumed));
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
@@ -133,6 +136,30 @@ const Case UnknownSequences[] = {
     {"unfinished_waits", "\x1b[1;5", {}, More, 0},
     {"unfinished_swallowed_when_nothing_comes", "\x1b[1;5", {}},
     {"broken_by_control_byte", "\x1b[1\x03", {K(3)}},
+    {"linux_console_form_broken_by_escape", "\x1b[[\x1b[A", {X(0x48)}},
+};
+
+std::string Repeat(std::string_view part, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += part;
+  return s;
+}
+
+// Beyond MaxSequence bytes a sequence is garbage; none of it may reach a
+// field as typed text.
+const Case OverLongSequences[] = {
+    {"parameters_dropped_with_the_final_byte", "\x1b[" + Repeat("1;", 40) + "Ax", {K('x')}},
+    {"intermediates_dropped_with_the_final_byte", "\x1b[" + Repeat(" ", 70) + "~x", {K('x')}},
+    {"parameters_then_intermediates", "\x1b[" + Repeat("0", 62) + Repeat("!", 9) + "pz", {K('z')}},
+    {"rxvt_dollar_ends_long_parameters", "\x1b[" + Repeat("0", 62) + "$" + "x", {K('x')}},
+    {"dollar_after_intermediates_is_one_of_them", "\x1b[" + Repeat(" ", 62) + "$x", {}},
+    {"ss3_long_parameters", "\x1bO" + Repeat("5", 80) + "Pq", {K('q')}},
+    {"escape_breaks_it_off", "\x1b[" + Repeat("9", 70) + "\x1b[B", {X(0x50)}},
+    {"control_byte_breaks_it_off", "\x1b[" + Repeat("9", 70) + "\r", {K(13)}},
+    {"at_the_limit_is_a_key", "\x1b[" + Repeat("0", 58) + "1;5D", {X(0x73)}},
+    {"one_beyond_the_limit_is_dropped", "\x1b[" + Repeat("0", 59) + "1;5Dx", {K('x')}},
+    {"unfinished_dropped_when_quiet", "\x1b[" + Repeat("1", 100), {}},
+    {"nothing_held_while_dropping", "\x1b[" + Repeat("1", 100), {}, More},
 };
 
 const Case Utf8Characters[] = {
@@ -160,6 +187,11 @@ const Case Utf8Characters[] = {
      "\xc3"
      "a",
      {R(), K('a')}},
+    {"impossible_lead_and_its_continuation_once", "\xc1\xbf", {R()}},
+    {"impossible_lead_waits_for_its_continuation", "\xc0", {}, More, 0},
+    {"continuations_beyond_the_announced_length", "\xe0\x80\x80\x80", {R(), R()}},
+    {"five_and_six_byte_leads_alone", "\xf8\x88\xfc", {R(), R(), R()}},
+    {"stray_continuations_each", "\x80\x80", {R(), R()}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ordinary, KeyDecoderTest, testing::ValuesIn(OrdinaryKeys), CaseName);
@@ -168,25 +200,87 @@ INSTANTIATE_TEST_SUITE_P(Cursor, KeyDecoderTest, testing::ValuesIn(CursorKeys), 
 INSTANTIATE_TEST_SUITE_P(Function, KeyDecoderTest, testing::ValuesIn(FunctionKeys), CaseName);
 INSTANTIATE_TEST_SUITE_P(Alt, KeyDecoderTest, testing::ValuesIn(AltKeys), CaseName);
 INSTANTIATE_TEST_SUITE_P(Unknown, KeyDecoderTest, testing::ValuesIn(UnknownSequences), CaseName);
+INSTANTIATE_TEST_SUITE_P(OverLong, KeyDecoderTest, testing::ValuesIn(OverLongSequences), CaseName);
 INSTANTIATE_TEST_SUITE_P(Utf8, KeyDecoderTest, testing::ValuesIn(Utf8Characters), CaseName);
 
-// Bytes arrive in pieces; what the caller keeps and feeds again must give
-// the same keys as the whole at once.
+// Feeds the bytes in pieces of the given lengths (cycled), then says the
+// terminal is quiet.
+std::vector<DecodedInput> InPieces(std::string_view input, const std::vector<std::size_t>& lengths,
+                                   std::size_t& mostHeld) {
+  KeyDecoder decoder;
+  std::vector<DecodedInput> keys;
+  std::size_t at = 0;
+  for (std::size_t n = 0; at < input.size(); ++n) {
+    const std::string_view piece = input.substr(at, lengths[n % lengths.size()]);
+    at += piece.size();
+    for (const DecodedInput& d : decoder.Feed(piece, InputEnd::MoreMayFollow)) keys.push_back(d);
+    mostHeld = std::max(mostHeld, decoder.Held());
+  }
+  for (const DecodedInput& d : decoder.Feed({}, InputEnd::NothingMore)) keys.push_back(d);
+  EXPECT_FALSE(decoder.Waiting());
+  return keys;
+}
+
 TEST(KeyDecoderPiecesTest, ByteByByteGivesTheSameKeys) {
   const std::string input = "x\x1b[1;5D\xc3\xa9\x1bOP\x1bh\x7f\x1b[6;5~\xe2\x82\xac\r";
-  std::vector<DecodedInput> pieces;
-  std::string pending;
-  for (char c : input) {
-    pending.push_back(c);
-    const DecodeResult r = DecodeTerminalInput(pending, InputEnd::MoreMayFollow);
-    pieces.insert(pieces.end(), r.inputs.begin(), r.inputs.end());
-    pending.erase(0, r.consumed);
-  }
-  EXPECT_EQ(pending, "");
   const std::vector<DecodedInput> expected = {K('x'), X(0x73), K(0x82), X(0x3B), X(0x23),
                                               K(8),   X(0x76), R(),     K(13)};
-  EXPECT_EQ(pieces, expected);
-  EXPECT_EQ(DecodeTerminalInput(input, InputEnd::NothingMore).inputs, expected);
+  std::size_t mostHeld = 0;
+  EXPECT_EQ(InPieces(input, {1}, mostHeld), expected);
+  EXPECT_EQ(DecodeTerminalInput(input), expected);
+}
+
+// Inputs made mostly of the bytes that start, continue, end or break keys,
+// with runs long enough to cross MaxSequence.
+std::string RandomInput(std::mt19937& rng) {
+  static const std::string_view Pieces[] = {
+      "\x1b", "[",    "O",    "0",    "1",    ";",     "5",     "$",      "~",    "^",
+      "@",    "A",    "P",    "Z",    "a",    "x",     " ",     "!",      "\r",   "\x7f",
+      "\x03", "\0",   "\xc3", "\xa9", "\xe2", "\x82",  "\xf0",  "\x9f",   "\xc0", "\x80",
+      "\xed", "\xa0", "\xf8", "\xff", "\xbf", "\x1b[", "\x1bO", "\x1b[[",
+  };
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 40), run(1, 90), coin(0, 7);
+  std::string s;
+  for (int n = length(rng); n > 0; --n) {
+    const std::string_view piece = Pieces[pick(rng)];
+    const int times = coin(rng) == 0 ? run(rng) : 1;  // now and then a long run
+    for (int t = 0; t < times; ++t) s += piece;
+  }
+  return s;
+}
+
+std::string Shown(std::string_view bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", c);
+    out += (c >= 0x20 && c < 0x7F && c != '\\') ? std::string(1, static_cast<char>(c)) : std::string(hex);
+  }
+  return out;
+}
+
+// The terminal cuts its output wherever it likes: whole, byte by byte or in
+// pieces of any length, the same bytes must give the same keys and bells,
+// and the decoder never holds more than one sequence's worth.
+TEST(KeyDecoderPiecesTest, AnyCutGivesTheSameKeysAsTheWhole) {
+  std::mt19937 rng(20261222);
+  std::uniform_int_distribution<std::size_t> pieceLength(1, 9);
+  int failures = 0;
+  for (int n = 0; n < 10000 && failures < 5; ++n) {
+    const std::string input = RandomInput(rng);
+    const std::vector<DecodedInput> whole = DecodeTerminalInput(input);
+    std::size_t mostHeld = 0;
+    const std::vector<DecodedInput> bytes = InPieces(input, {1}, mostHeld);
+    const std::vector<DecodedInput> pieces =
+        InPieces(input, {pieceLength(rng), pieceLength(rng), pieceLength(rng)}, mostHeld);
+    if (bytes != whole || pieces != whole || mostHeld > MaxSequence) {
+      ++failures;
+      ADD_FAILURE() << "input " << Shown(input) << ": whole " << testing::PrintToString(whole)
+                    << "\n byte by byte " << testing::PrintToString(bytes) << "\n in pieces "
+                    << testing::PrintToString(pieces) << "\n most held " << mostHeld;
+    }
+  }
 }
 
 TEST(KeyboardBytesTest, OrdinaryKeyIsOneByteExtendedIsNulAndScanCode) {

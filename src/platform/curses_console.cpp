@@ -387,11 +387,9 @@ void CursesConsole::Render() {
   doupdate();
 }
 
-void CursesConsole::Decode(bool nothingMore) {
-  const DecodeResult result =
-      DecodeTerminalInput(pending_, nothingMore ? InputEnd::NothingMore : InputEnd::MoreMayFollow);
-  pending_.erase(0, result.consumed);
-  for (const DecodedInput& input : result.inputs) {
+void CursesConsole::Decode(std::string_view bytes, bool nothingMore) {
+  for (const DecodedInput& input :
+       decoder_.Feed(bytes, nothingMore ? InputEnd::NothingMore : InputEnd::MoreMayFollow)) {
     if (input.kind == DecodedInput::Kind::Refused) {
       Beep();
     } else if (tooSmall_) {
@@ -419,16 +417,16 @@ std::uint8_t CursesConsole::ReadKey() {
     }
     if (ch >= 0 && ch <= 0xFF) {
       inputReady = false;
-      pending_.push_back(static_cast<char>(ch));
-      Decode(false);
+      const char byte = static_cast<char>(ch);
+      Decode({&byte, 1}, false);
       continue;
     }
     if (inputReady) throw ProgramExit{0, ""};  // readable, yet nothing to read: the input has ended
-    const bool restToCome = !pending_.empty();
+    const bool restToCome = decoder_.Waiting();
     pollfd input{fileno(stdin), POLLIN, 0};
     const int ready = poll(&input, 1, restToCome ? EscapeTimeoutMs : WakeUpMs);
     if (ready == 0) {
-      if (restToCome) Decode(true);
+      if (restToCome) Decode({}, true);
     } else if (ready > 0) {
       if ((input.revents & POLLIN) == 0) throw ProgramExit{0, ""};  // hung up or closed
       inputReady = true;

@@ -18,11 +18,13 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/program_exit.h"
 #include "platform/console.h"
+#include "platform/key_decoder.h"
 #include "platform/text_screen.h"
 
 struct screen;  // ncurses' SCREEN
@@ -67,7 +69,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   void ReleaseFatalSignals();
   void CheckSize();
   void Render();
-  void Decode(bool nothingMore);
+  void Decode(std::string_view bytes, bool nothingMore);
   void Beep();
   short PairFor(int foreground, int background);
 
@@ -82,7 +84,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   std::array<ScreenCell, ScreenColumns * ScreenRows> shown_{};
   std::array<short, 16 * 8> pairs_{};
   short nextPair_ = 1;
-  std::string pending_;            // terminal bytes not yet decoded
+  KeyDecoder decoder_;
   std::deque<std::uint8_t> keys_;  // decoded, in the Keyboard's byte form
   int bells_ = 0;
   struct sigaction savedInt_ {};

@@ -10,8 +10,20 @@ namespace kv {
 namespace {
 
 constexpr std::uint8_t Esc = 0x1B;
-// Longer than any key a terminal sends; beyond it a sequence is garbage.
-constexpr std::size_t MaxSequence = 64;
+using Dropping = KeyDecoder::Dropping;
+
+bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
+bool IsIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
+bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool IsContinuation(std::uint8_t b) { return b >= 0x80 && b <= 0xBF; }
+
+// The bytes a UTF-8 character with this first byte takes, valid or not.
+std::size_t AnnouncedLength(std::uint8_t lead) {
+  if (lead >= 0xC0 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  return 1;
+}
 
 // The keys that escape sequences stand for, and their PC scan codes plain,
 // with Shift, with Ctrl and with Alt.
@@ -105,8 +117,8 @@ std::uint8_t AltScan(std::uint8_t c) {
 
 class Decoder {
  public:
-  Decoder(std::string_view bytes, bool final, std::vector<DecodedInput>& out)
-      : s_(bytes), final_(final), out_(out) {}
+  Decoder(std::string_view bytes, bool final, std::vector<DecodedInput>& out, Dropping& dropping)
+      : s_(bytes), final_(final), out_(out), dropping_(dropping) {}
 
   // Decodes the key at the start; returns the bytes it took, 0 when the
   // bytes so far are only the start of a key.
@@ -157,23 +169,25 @@ class Decoder {
     if (csi && i < s_.size() && At(i) == '[') {  // Linux console F1-F5: ESC [ [ A..E
       if (i + 1 >= s_.size()) return Unfinished(i + 1, csi);
       const std::uint8_t f = At(i + 1);
+      if (!IsFinal(f)) return i + 1;  // broken off: decode the byte afresh
       if (f >= 'A' && f <= 'E') Pressed(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (f - 'A')), 1);
       return i + 2;
     }
     const std::size_t paramStart = i;
-    while (i < s_.size() && i < MaxSequence && At(i) >= 0x30 && At(i) <= 0x3F) ++i;
+    while (i < s_.size() && i < MaxSequence && IsParameter(At(i))) ++i;
     const std::string_view params = s_.substr(paramStart, i - paramStart);
+    if (i >= MaxSequence) return OverLong(csi ? Dropping::CsiParameters : Dropping::Ss3Parameters);
     // rxvt ends a Shift-modified key with '$', which is otherwise an
     // intermediate byte.
     if (csi && i < s_.size() && At(i) == '$' && !params.empty()) {
       Tilde(params, '$');
       return i + 1;
     }
-    while (i < s_.size() && i < MaxSequence && At(i) >= 0x20 && At(i) <= 0x2F) ++i;
-    if (i >= MaxSequence) return i;  // swallowed whole
+    while (i < s_.size() && i < MaxSequence && IsIntermediate(At(i))) ++i;
+    if (i >= MaxSequence) return OverLong(Dropping::Intermediates);
     if (i >= s_.size()) return Unfinished(i, csi);
     const std::uint8_t f = At(i);
-    if (f < 0x40 || f > 0x7E) return i;     // broken off: drop it, decode the byte afresh
+    if (!IsFinal(f)) return i;              // broken off: drop it, decode the byte afresh
     if (i - paramStart == params.size()) {  // no intermediates: a key we may know
       if (csi)
         CsiKey(params, f);
@@ -181,6 +195,12 @@ class Decoder {
         Ss3Key(params, f);
     }
     return i + 1;
+  }
+
+  // What has come is dropped; the rest will be as it comes.
+  std::size_t OverLong(Dropping rest) {
+    dropping_ = rest;
+    return MaxSequence;
   }
 
   // The bytes ran out inside a sequence.
@@ -361,11 +381,15 @@ class Decoder {
     return length;
   }
 
-  // One refusal for a broken UTF-8 sequence: the byte that starts it and
-  // the continuation bytes right after it.
+  // One refusal for a broken UTF-8 character: the byte that starts it and
+  // the continuation bytes right after it, as many as that byte announces.
+  // Until they have all come or something else has, it waits, so that the
+  // same bytes ring the same bells however they arrive.
   std::size_t Malformed() {
+    const std::size_t length = AnnouncedLength(At(0));
     std::size_t i = 1;
-    while (i < 4 && i < s_.size() && At(i) >= 0x80 && At(i) <= 0xBF) ++i;
+    while (i < length && i < s_.size() && IsContinuation(At(i))) ++i;
+    if (i < length && i == s_.size() && !final_) return 0;
     Refused();
     return i;
   }
@@ -373,19 +397,54 @@ class Decoder {
   std::string_view s_;
   bool final_;
   std::vector<DecodedInput>& out_;
+  Dropping& dropping_;
 };
+
+// Drops the rest of an over-long sequence: up to and with its final byte,
+// or up to a byte that cannot belong to it, which is decoded afresh.
+std::size_t DropOverLong(std::string_view s, Dropping& dropping) {
+  std::size_t i = 0;
+  for (; i < s.size(); ++i) {
+    const auto b = static_cast<std::uint8_t>(s[i]);
+    const bool inParameters = dropping != Dropping::Intermediates;
+    if (inParameters && IsParameter(b)) continue;
+    if (IsIntermediate(b) && !(dropping == Dropping::CsiParameters && b == '$')) {
+      dropping = Dropping::Intermediates;
+      continue;
+    }
+    dropping = Dropping::None;
+    return IsFinal(b) || b == '$' ? i + 1 : i;
+  }
+  return i;
+}
 
 }  // namespace
 
-DecodeResult DecodeTerminalInput(std::string_view bytes, InputEnd end) {
-  DecodeResult result;
-  while (result.consumed < bytes.size()) {
-    Decoder decoder(bytes.substr(result.consumed), end == InputEnd::NothingMore, result.inputs);
-    const std::size_t used = decoder.One();
-    if (used == 0) break;
-    result.consumed += used;
+std::vector<DecodedInput> KeyDecoder::Feed(std::string_view bytes, InputEnd end) {
+  const bool final = end == InputEnd::NothingMore;
+  held_.append(bytes);
+  std::vector<DecodedInput> inputs;
+  const std::string_view s = held_;
+  std::size_t used = 0;
+  while (used < s.size()) {
+    if (dropping_ != Dropping::None) {
+      used += DropOverLong(s.substr(used), dropping_);
+      continue;
+    }
+    Decoder decoder(s.substr(used), final, inputs, dropping_);
+    const std::size_t one = decoder.One();
+    if (one == 0) break;
+    used += one;
   }
-  return result;
+  held_.erase(0, used);
+  // A quiet terminal ends whatever was unfinished.
+  if (final) dropping_ = Dropping::None;
+  return inputs;
+}
+
+std::vector<DecodedInput> DecodeTerminalInput(std::string_view bytes) {
+  KeyDecoder decoder;
+  return decoder.Feed(bytes, InputEnd::NothingMore);
 }
 
 std::string KeyboardBytes(KeyPair key) {

@@ -6,11 +6,12 @@
 // an ordinary key gives its code page 437 byte and scan code 0, an extended
 // key character 0 and its PC scan code.
 //
-// The decoding is a pure function over the bytes read so far.  A lone ESC
-// and an unfinished sequence cannot be told from the start of a longer one
-// until the caller knows that nothing more is coming right now (the
-// terminal stayed quiet for a short while); the caller says so with
-// InputEnd::NothingMore and keeps the unconsumed bytes otherwise.
+// A lone ESC and an unfinished sequence cannot be told from the start of a
+// longer one until the caller knows that nothing more is coming right now
+// (the terminal stayed quiet for a short while); the caller says so with
+// InputEnd::NothingMore.  Until then the decoder holds the unfinished key.
+// However the bytes are cut into pieces, the keys and refusals come out
+// the same as from the whole at once.
 #pragma once
 
 #include <cstddef>
@@ -38,16 +39,34 @@ struct DecodedInput {
 };
 
 enum class InputEnd : std::uint8_t {
-  MoreMayFollow,  // an unfinished sequence at the end is left unconsumed
+  MoreMayFollow,  // an unfinished key at the end is held for the next call
   NothingMore,    // everything is decoded now: a trailing ESC is Escape
 };
 
-struct DecodeResult {
-  std::vector<DecodedInput> inputs;
-  std::size_t consumed = 0;  // bytes used; the rest waits for more input
+// Longer than any key a terminal sends: a sequence that reaches it without
+// its end is garbage and dropped whole, up to and with its final byte.
+inline constexpr std::size_t MaxSequence = 64;
+
+class KeyDecoder {
+ public:
+  // Decodes the bytes held from before followed by these.
+  [[nodiscard]] std::vector<DecodedInput> Feed(std::string_view bytes, InputEnd end);
+  // The bytes of an unfinished key (never more than MaxSequence).
+  [[nodiscard]] std::size_t Held() const { return held_.size(); }
+  // True while an unfinished key or an over-long sequence awaits its end:
+  // the caller should say InputEnd::NothingMore once the terminal is quiet.
+  [[nodiscard]] bool Waiting() const { return !held_.empty() || dropping_ != Dropping::None; }
+
+  // What the rest of an over-long sequence may still hold.
+  enum class Dropping : std::uint8_t { None, CsiParameters, Ss3Parameters, Intermediates };
+
+ private:
+  std::string held_;
+  Dropping dropping_ = Dropping::None;
 };
 
-[[nodiscard]] DecodeResult DecodeTerminalInput(std::string_view bytes, InputEnd end);
+// The keys of bytes that come all at once, the terminal quiet after them.
+[[nodiscard]] std::vector<DecodedInput> DecodeTerminalInput(std::string_view bytes);
 
 // The bytes the Keyboard hands out for a key: the character of an ordinary
 // key, or NUL followed by the scan code of an extended key.
