@@ -63,6 +63,19 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
+// The index alone, built and sorted from the loaded dictionary.
+void BM_BuildRafsiIndex(benchmark::State& state) {
+  const Engine& e = Loaded();
+  for (auto _ : state) {
+    kv::RafsiIndex index;
+    bool flag = false;
+    kv::Text80 text;
+    kv::BuildRafsiIndex(e.dictionary, index, kv::RafsiIndexCapacity, flag, text);
+    benchmark::DoNotOptimize(index.Items.data());
+  }
+}
+BENCHMARK(BM_BuildRafsiIndex)->Unit(benchmark::kMicrosecond);
+
 // Tanru whose gismu offer many rafsi, so that the longer ones come near
 // the 5^n choices.
 const std::vector<std::vector<std::string_view>> Tanru = {
