@@ -6,59 +6,44 @@
 #include <string_view>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
-#include "morphology/cluster_rules.h"
+#include "base/turn_error.h"
+#include "lexicon/dictionary_loader.h"
+#include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/translation.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
+#include "platform/system_services.h"
+#include "platform/text_file.h"
+#include "platform/text_screen.h"
 
 namespace {
 
 constexpr const char* RealDictionary = KV_DATA_DIR "/RAFDATA.ENG";
 
-class NoPause : public kv::Pause {
- public:
-  void Milliseconds(int) override {}
-};
-
-struct Engine {
-  kv::Dictionary dictionary;
-  kv::RafsiIndex index;
-  kv::ClusterTables tables;
-};
-
-void StartUp(Engine& e) {
-  kv::Text80 typed;
-  std::int16_t score = 0;
-  std::int16_t reserve = 0;
-  kv::InitClusterTables(e.tables, typed, score, reserve);
+void StartUp(kv::Lexicon& lexicon) {
   kv::DiskTextFile file;
-  kv::MemoryConsole console;
-  NoPause pause;
-  kv::LoadDictionary(e.dictionary, kv::DictionaryCapacity, file, console, pause, RealDictionary);
-  bool flag = false;
-  kv::Text80 text;
-  kv::BuildRafsiIndex(e.dictionary, e.index, kv::RafsiIndexCapacity, flag, text);
+  kv::TextScreen screen;
+  kv::NoPause pause;
+  kv::TurnError error;
+  kv::StartEngine(lexicon, file, screen, pause, error, RealDictionary);
+  if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
 }
 
-const Engine& Loaded() {
-  static const Engine engine = [] {
-    Engine e;
-    StartUp(e);
-    return e;
+const kv::Lexicon& Loaded() {
+  static const kv::Lexicon lexicon = [] {
+    kv::Lexicon l;
+    StartUp(l);
+    return l;
   }();
-  return engine;
+  return lexicon;
 }
 
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    Engine e;
-    StartUp(e);
-    benchmark::DoNotOptimize(e.index.Items.data());
+    kv::Lexicon lexicon;
+    StartUp(lexicon);
+    benchmark::DoNotOptimize(lexicon.rafsiIndex.Items.data());
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
@@ -89,7 +74,7 @@ const std::vector<std::vector<std::string_view>> Tanru = {
 };
 
 void BM_FormAllLujvo(benchmark::State& state) {
-  const Engine& e = Loaded();
+  const kv::Lexicon& e = Loaded();
   kv::TanruRecord filled;
   kv::CandidateList unused;
   kv::ClearTanru(filled, unused, kv::MaxTanruComponents);
@@ -105,7 +90,7 @@ void BM_FormAllLujvo(benchmark::State& state) {
   for (auto _ : state) {
     kv::TanruRecord tanru = filled;
     kv::CandidateList list;
-    kv::FormAllLujvo(e.tables, tanru, list, typed, typedScore, count);
+    kv::FormAllLujvo(e.clusters, tanru, list, typed, typedScore, count);
     benchmark::DoNotOptimize(list.Scores[1]);
   }
   state.counters["lujvo"] = count;
@@ -113,21 +98,15 @@ void BM_FormAllLujvo(benchmark::State& state) {
 BENCHMARK(BM_FormAllLujvo)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 void BM_SplitLujvo(benchmark::State& state) {
-  const Engine& e = Loaded();
-  kv::TanruRecord tanru;
-  kv::CandidateList list;
-  kv::Text80 typed;
-  kv::Text80 pattern;
-  std::int16_t score = 0;
-  std::int16_t count = 0;
+  const kv::Lexicon& lexicon = Loaded();
+  kv::WorkingRecords work;
   for (auto _ : state) {
-    bool flag = false;
-    kv::Text80 text;
-    kv::ClearTanru(tanru, list, kv::MaxTanruComponents);
-    typed = "tavlybangu";
-    kv::TranslateLujvo(e.tables, e.dictionary, e.index, typed, pattern, tanru, list, score, count, flag, text);
-    if (flag) throw std::runtime_error(text.str());
-    benchmark::DoNotOptimize(tanru.Components[2].Keyword);
+    kv::TurnError error;
+    kv::ClearTanru(work.tanru, work.candidates, kv::MaxTanruComponents);
+    work.TypedWord = "tavlybangu";
+    kv::TranslateLujvo(lexicon, work, error);
+    if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
+    benchmark::DoNotOptimize(work.tanru.Components[2].Keyword);
   }
 }
 BENCHMARK(BM_SplitLujvo)->Unit(benchmark::kMicrosecond);

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <string>
 
-#include "console/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {
 namespace {
 
-using testing::Ext;
-using testing::Field;
-using testing::Form;
-using testing::FormRun;
-using testing::Padded;
+using test::Ext;
+using test::Field;
+using test::Form;
+using test::FormRun;
+using test::Padded;
 
 constexpr std::int16_t kFieldAttr = 0x3E;
 
@@ -29,8 +29,8 @@ struct MarkerCase {
 
 // One letter that each marker accents and one it does not.
 const MarkerCase kMarkers[] = {
-    {'/', 'e', 0x82, 'A'},  {'\\', 'u', 0x97, 'y'}, {'^', 'o', 0x93, 'c'}, {':', 'y', 0x98, 'Y'},
-    {'@', 'A', 0x8F, 'e'},  {'%', 'c', 0x87, 's'},  {'~', 'N', 0xA5, 'a'}, {'_', 'o', 0xA7, 'u'},
+    {'/', 'e', 0x82, 'A'}, {'\\', 'u', 0x97, 'y'}, {'^', 'o', 0x93, 'c'}, {':', 'y', 0x98, 'Y'},
+    {'@', 'A', 0x8F, 'e'}, {'%', 'c', 0x87, 's'},  {'~', 'N', 0xA5, 'a'}, {'_', 'o', 0xA7, 'u'},
 };
 
 // The letter, a z after it, back onto the z, then the marker: the letter
@@ -44,8 +44,8 @@ TEST(AccentComposition, EachMarkerAccentsOrRefusesInBothModes) {
         InputForm form = Form({Field(5, 7, 10, "", kFieldAttr)});
         FormRun run;
         run.editor.AccentsEnabled = true;
-        const std::string keys = (insert ? Ext(scan::Ins) : "") + std::string{letter, 'z'} +
-                                 Ext(scan::Left) + c.marker;
+        const std::string keys =
+            (insert ? Ext(scan::Ins) : "") + std::string{letter, 'z'} + Ext(scan::Left) + c.marker;
         run.Edit(form, keys);
 
         const std::string want{accepts ? static_cast<char>(c.accented) : letter, 'z'};

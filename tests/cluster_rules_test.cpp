@@ -11,19 +11,15 @@
 namespace kv {
 namespace {
 
-using testing::Tables;
+using test::Tables;
 
-std::size_t Dots(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '.')); }
+std::size_t Dots(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
+}
 
-TEST(InitClusterTables, StoresTheTextsAtTheirLengthsAndSetsTheStartValues) {
+TEST(InitClusterTables, StoresTheTextsAtTheirLengths) {
   ClusterTables tables;
-  Text80 typed = "leftover";
-  std::int16_t score = 123;
-  std::int16_t reserve = 0;
-  InitClusterTables(tables, typed, score, reserve);
-  EXPECT_TRUE(typed.empty());
-  EXPECT_EQ(score, 0);
-  EXPECT_EQ(reserve, 3);
+  InitClusterTables(tables);
 
   // Length and number of entries of each stored text.  Every seam doubles a
   // full stop, so each text holds entries + 2 of them.
@@ -53,8 +49,9 @@ TEST(ClusterForbidden, PairsAreExactlyThoseOfTheRule) {
     for (char b : consonants) {
       const std::string pair{a, b};
       const auto in = [](const std::string& set, char c) { return set.find(c) != std::string::npos; };
-      const bool byRule = a == b || (in(voiced, a) && in(unvoiced, b)) || (in(unvoiced, a) && in(voiced, b)) ||
-                          (in(sibilants, a) && in(sibilants, b)) || extra.count(pair) > 0;
+      const bool byRule = a == b || (in(voiced, a) && in(unvoiced, b)) ||
+                          (in(unvoiced, a) && in(voiced, b)) || (in(sibilants, a) && in(sibilants, b)) ||
+                          extra.count(pair) > 0;
       SCOPED_TRACE(pair);
       EXPECT_EQ(ClusterForbidden(Tables(), pair), byRule);
       forbidden += byRule ? 1 : 0;
@@ -64,10 +61,10 @@ TEST(ClusterForbidden, PairsAreExactlyThoseOfTheRule) {
 }
 
 TEST(IsPermissibleInitial, AcceptsExactlyTheFortyEightPairs) {
-  const std::set<std::string> initials = {"bl", "br", "cf", "ck", "cl", "cm", "cn", "cp", "cr", "ct", "dj", "dr",
-                                          "dz", "fl", "fr", "gl", "gr", "jb", "jd", "jg", "jm", "jv", "kl", "kr",
-                                          "ml", "mr", "pl", "pr", "sf", "sk", "sl", "sm", "sn", "sp", "sr", "st",
-                                          "tc", "tr", "ts", "vl", "vr", "xl", "xr", "zb", "zd", "zg", "zm", "zv"};
+  const std::set<std::string> initials = {
+      "bl", "br", "cf", "ck", "cl", "cm", "cn", "cp", "cr", "ct", "dj", "dr", "dz", "fl", "fr", "gl",
+      "gr", "jb", "jd", "jg", "jm", "jv", "kl", "kr", "ml", "mr", "pl", "pr", "sf", "sk", "sl", "sm",
+      "sn", "sp", "sr", "st", "tc", "tr", "ts", "vl", "vr", "xl", "xr", "zb", "zd", "zg", "zm", "zv"};
   ASSERT_EQ(initials.size(), 48u);
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
   for (char a : letters) {
@@ -120,7 +117,7 @@ TEST(ClusterProbes, TriplesCaseAndSeams) {
       {"st", false, true},
       {"tc", false, true},
       // Made of letters from both sides of a seam.
-      {"zd", false, true},   // ...cz. | .dc...
+      {"zd", false, true},  // ...cz. | .dc...
       {"zdc", false, false},
       {"czd", false, false},
       {"tdj", false, false},  // ...ct | .dj...

@@ -10,15 +10,16 @@
 namespace kv {
 namespace {
 
-using testing::Chosen;
-using testing::Component;
-using testing::Tanru;
+using test::Chosen;
+using test::Component;
+using test::Tanru;
 
-using testing::Tables;
+using test::Tables;
 
 std::string Slots(const TanruRecord& t) {
   std::string s;
-  for (int i = 1; i <= t.Count; ++i) s += static_cast<char>('0' + t.Components[static_cast<std::size_t>(i)].ChosenSlot);
+  for (int i = 1; i <= t.Count; ++i)
+    s += static_cast<char>('0' + t.Components[static_cast<std::size_t>(i)].ChosenSlot);
   return s;
 }
 
@@ -63,17 +64,19 @@ TEST(NextRafsiChoice, SkipsInvalidChoices) {
               Component({{"ger", 1}, {"gerk", 5}, {"zdan", 6}, {"gei", 3}})}),
        {"34", "44", "54"}},
       {"a component of blank slots only: nothing at all",
-       Tanru({Component({{"bla", 2}}), Component({{"   ", 1}, {"   ", 2}, {"", 0}, {"    ", 5}, {"     ", 7}})}),
+       Tanru({Component({{"bla", 2}}),
+              Component({{"   ", 1}, {"   ", 2}, {"", 0}, {"    ", 5}, {"     ", 7}})}),
        {}},
       {"a last component of consonant forms only: nothing",
-       Tanru({Component({{"bla", 2}}), Component({{"ger", 1}, {"dan", 1}, {"", 0}, {"gerk", 5}, {"     ", 0}})}),
+       Tanru({Component({{"bla", 2}}),
+              Component({{"ger", 1}, {"dan", 1}, {"", 0}, {"gerk", 5}, {"     ", 0}})}),
        {}},
-      {"one component holding a gismu form: exactly one",
-       Tanru({Component({{"gerku", 7}})}), {"1"}},
+      {"one component holding a gismu form: exactly one", Tanru({Component({{"gerku", 7}})}), {"1"}},
       {"one component holding a CVC rafsi: none", Tanru({Component({{"ger", 1}})}), {}},
       {"no components: none", Tanru({}), {}},
       {"three components, slot 3 of the middle skipped",
-       Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"   ", 0}, {"bab", 1}}), Component({{"bai", 3}})}),
+       Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"   ", 0}, {"bab", 1}}),
+              Component({{"bai", 3}})}),
        {"111", "131"}},
   };
   for (const ChoiceCase& c : cases) {
@@ -142,7 +145,8 @@ TEST(ChooseHyphens, PutsEachHyphenWhereTheRulesCallForIt) {
        "pasymitrubli"},
       {"CVC, CVC, CVCCV with the second join not permissible: none",
        Chosen({{"pas", 1}, {"mil", 1}, {"rubli", 7}}), "pasmilrubli"},
-      {"CVC, CVC carrying y: y for the first too", Chosen({{"pas", 1}, {"mib", 1}, {"bai", 3}}), "pasymibybai"},
+      {"CVC, CVC carrying y: y for the first too", Chosen({{"pas", 1}, {"mib", 1}, {"bai", 3}}),
+       "pasymibybai"},
       {"CVC, CVC carrying y, first join not permissible: none", Chosen({{"pat", 1}, {"mib", 1}, {"bai", 3}}),
        "patmibybai"},
       {"CVC, CCV, CVCCV: the chain breaks", Chosen({{"pas", 1}, {"mla", 2}, {"rubli", 7}}), "pasmlarubli"},
@@ -168,10 +172,10 @@ struct JunctionCase {
 
 TEST(NeedsJunctionHyphen, TestsThePairAndTheTripleAtTheJoin) {
   const JunctionCase cases[] = {
-      {"bab", "bai", true},   {"ban", "dja", true},  {"ban", "dzo", true},  {"ban", "tsa", true},
-      {"ban", "tca", true},   {"ban", "dai", false}, {"ban", "tra", false}, {"ger", "kai", false},
-      {"mam", "mai", true},   {"cas", "xai", false}, {"cak", "xai", true},  {"cac", "zai", true},
-      {"BAB", "BAI", false},  {"ba", "bai", false},  {"ban", "d", false},
+      {"bab", "bai", true},  {"ban", "dja", true},  {"ban", "dzo", true},  {"ban", "tsa", true},
+      {"ban", "tca", true},  {"ban", "dai", false}, {"ban", "tra", false}, {"ger", "kai", false},
+      {"mam", "mai", true},  {"cas", "xai", false}, {"cak", "xai", true},  {"cac", "zai", true},
+      {"BAB", "BAI", false}, {"ba", "bai", false},  {"ban", "d", false},
   };
   for (const JunctionCase& c : cases) {
     SCOPED_TRACE(std::string(c.a) + "+" + c.b);
@@ -182,14 +186,16 @@ TEST(NeedsJunctionHyphen, TestsThePairAndTheTripleAtTheJoin) {
 
 TEST(AssembleLujvo, JoinsRafsiAndHyphensUpToThirtyCharacters) {
   // The longest the rules build: five CVCC with y and a final gismu.
-  TanruRecord longest = Chosen({{"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"gerku", 7}});
+  TanruRecord longest =
+      Chosen({{"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"gerku", 7}});
   ChooseHyphens(Tables(), longest);
   AssembleLujvo(longest);
   EXPECT_EQ(longest.Lujvo, "bankybankybankybankybankygerku");
   EXPECT_EQ(longest.Lujvo.size(), 30u);
 
   // Longer texts are cut, apostrophes are kept as they are.
-  TanruRecord cut = Chosen({{"a'bcd", 4}, {"efghi", 4}, {"jklmn", 4}, {"opqrs", 4}, {"tuvwx", 4}, {"yzABC", 7}});
+  TanruRecord cut =
+      Chosen({{"a'bcd", 4}, {"efghi", 4}, {"jklmn", 4}, {"opqrs", 4}, {"tuvwx", 4}, {"yzABC", 7}});
   for (TanruComponent& c : cut.Components) c.Hyphen = "y";
   AssembleLujvo(cut);
   EXPECT_EQ(cut.Lujvo, "a'bcdyefghiyjklmnyopqrsytuvwxy");

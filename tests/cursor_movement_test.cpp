@@ -6,19 +6,19 @@
 
 #include <string>
 
-#include "console/scan_codes.h"
 #include "lineedit/edit_session.h"
+#include "platform/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {
 namespace {
 
-using testing::Ext;
-using testing::Field;
-using testing::Form;
-using testing::FormRun;
-using testing::Label;
-using testing::SixPanes;
+using test::Ext;
+using test::Field;
+using test::Form;
+using test::FormRun;
+using test::Label;
+using test::SixPanes;
 
 using Move = void (*)(EditSession&);
 
@@ -110,8 +110,8 @@ TEST(CursorMovement, VerticalChoiceOnRaggedRows) {
 }
 
 TEST(CursorMovement, LabelBetweenTwoFieldsIsSkipped) {
-  InputForm form = Form({Field(5, 5, 6, "abc", 0x1A), Label(5, 6, "------", 0x0F),
-                         Field(5, 7, 6, "xyz", 0x2B)});
+  InputForm form =
+      Form({Field(5, 5, 6, "abc", 0x1A), Label(5, 6, "------", 0x0F), Field(5, 7, 6, "xyz", 0x2B)});
   Session t(form);
   const MoveCase cases[] = {
       {"tab", 1, 1, NextField, 3, 1},
@@ -154,8 +154,8 @@ TEST(CursorMovement, EndOfFieldAndTheLastCursorCell) {
     int wantPos;
   };
   const Case cases[] = {
-      {true, "abc", 4},    {false, "abc", 3},    {true, "ab", 3},      {false, "ab", 3},
-      {true, "", 1},       {false, "", 1},       {true, "abcdef", 4},  {false, "abcdef", 3},
+      {true, "abc", 4}, {false, "abc", 3}, {true, "ab", 3},     {false, "ab", 3},
+      {true, "", 1},    {false, "", 1},    {true, "abcdef", 4}, {false, "abcdef", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.stayInField ? " staying" : " moving on"));
@@ -175,10 +175,10 @@ TEST(CursorMovement, WordsWithinAField) {
     int wantPos;
   };
   const Case cases[] = {
-      {"ab cd", 5, WordLeft, 4},   {"ab cd", 4, WordLeft, 1},    {"ab cd", 1, WordLeft, 1},
-      {"ab cd", 1, WordRight, 4},  {"ab cd", 4, WordRight, 6},   {"ab cd", 6, WordRight, 6},
+      {"ab cd", 5, WordLeft, 4},    {"ab cd", 4, WordLeft, 1},   {"ab cd", 1, WordLeft, 1},
+      {"ab cd", 1, WordRight, 4},   {"ab cd", 4, WordRight, 6},  {"ab cd", 6, WordRight, 6},
       {"ab   cd", 1, WordRight, 6}, {"ab   cd", 7, WordLeft, 6}, {"ab   cd", 8, WordLeft, 6},
-      {" ab", 1, WordRight, 2},    {" ab", 3, WordLeft, 2},      {"ab ", 1, WordRight, 4},
+      {" ab", 1, WordRight, 2},     {" ab", 3, WordLeft, 2},     {"ab ", 1, WordRight, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.pos) +

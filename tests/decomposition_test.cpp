@@ -23,24 +23,24 @@ TEST(ClassifyLetters, GivesOneClassPerCharacter) {
       {"gerku", "CVCCV", false},
       {"LoJbO", "CVCCV", false},
       {"brivla", "CCVCCV", false},
-      {"sairbla", "CVVRCCV", false},     // r at 4 after CVV, before a consonant
-      {"sainmau", "CVVRCVV", false},     // n likewise
-      {"SAIRBLA", "CVVRCCV", false},     // capitals are classed alike
-      {"ba'irgau", "CVhVRCVV", false},   // r at 5 after CV'V
-      {"bairy", "CVVRY", false},         // before y
-      {"bair'a", "CVVRhV", false},       // before an apostrophe
-      {"tcairgau", "CCVVRCVV", false},   // the two classes before it decide
-      {"barda", "CVCCV", false},         // r at 3
-      {"sairi", "CVVCV", false},         // before a vowel
+      {"sairbla", "CVVRCCV", false},    // r at 4 after CVV, before a consonant
+      {"sainmau", "CVVRCVV", false},    // n likewise
+      {"SAIRBLA", "CVVRCCV", false},    // capitals are classed alike
+      {"ba'irgau", "CVhVRCVV", false},  // r at 5 after CV'V
+      {"bairy", "CVVRY", false},        // before y
+      {"bair'a", "CVVRhV", false},      // before an apostrophe
+      {"tcairgau", "CCVVRCVV", false},  // the two classes before it decide
+      {"barda", "CVCCV", false},        // r at 3
+      {"sairi", "CVVCV", false},        // before a vowel
       {"saiRI", "CVVCV", false},
-      {"gerrga", "CVCCCV", false},       // after CV, C
-      {"bair", "CVVC", true},            // at the end
+      {"gerrga", "CVCCCV", false},  // after CV, C
+      {"bair", "CVVC", true},       // at the end
       {"lojban", "CVCCVC", true},
       {"ain", "VVC", true},
-      {"ba'", "CVh", false},             // an apostrophe may end it
+      {"ba'", "CVh", false},  // an apostrophe may end it
       {"bay", "CVY", false},
       {"BAY", "CVY", false},
-      {"x-y", "CCY", false},             // anything else is a consonant
+      {"x-y", "CCY", false},  // anything else is a consonant
       {"ab1", "VCC", true},
       {"\x82\x61", "CV", false},
   };
@@ -71,7 +71,7 @@ struct SplitCase {
   const char* word;
   const char* pattern;  // what ClassifyLetters gives, as a reminder of the shape
   Pieces pieces;
-  const char* error;    // "" for none
+  const char* error;  // "" for none
 };
 
 constexpr const char* TooFew = "Cannot break into rafsi; less than 3 letters left";
@@ -105,10 +105,14 @@ TEST(SplitIntoRafsi, CutsRafsiByShapeAndReportsEveryFailure) {
       {"ybu", "YCV", {}, Invalid},
       {"aaaa", "VVVV", {}, Invalid},
       {"aabbcc", "VVCCCC", {}, Invalid},
-      {"blablablablablabla", "CCVCCVCCVCCVCCVCCV",
-       {{"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}}, ""},
-      {"blablablablablablabla", "CCVCCVCCVCCVCCVCCVCCV",
-       {{"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}}, "Too many rafsi; maximum is 6"},
+      {"blablablablablabla",
+       "CCVCCVCCVCCVCCVCCV",
+       {{"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}},
+       ""},
+      {"blablablablablablabla",
+       "CCVCCVCCVCCVCCVCCVCCV",
+       {{"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}, {"bla", 2}},
+       "Too many rafsi; maximum is 6"},
   };
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.word);

@@ -1,18 +1,19 @@
-#include "shell/dictionary_loader.h"
+#include "lexicon/dictionary_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 namespace kv {
 namespace {
 
-using kv::testing::RecordingPause;
+using kv::test::RecordingPause;
 
 // An entry as one text, every slot in brackets so that blanks show:
 // "KEYWORD|GISMU|[r1][r2][r3][r4][r5]|c1c2c3c4c5".
@@ -78,7 +79,8 @@ const LoaderCase LoaderCases[] = {
      "\r\n\r\nbajra baj1         bajr5bajra7run\r\n\r\n",
      {Empty, Empty, "RUN|BAJRA|[baj][   ][][bajr][bajra]|10057", Empty}},
     {"Ctrl-Z mid-line: the part before it is an entry, nothing after is read",
-     "bajra baj1   \x1a" "      bajr5bajra7run\r\nbacru         ba'u4bacr5bacru7utter\r\n",
+     "bajra baj1   \x1a"
+     "      bajr5bajra7run\r\nbacru         ba'u4bacr5bacru7utter\r\n",
      {"|BAJRA|[baj][   ][][][]|10000"}},
     {"a line past column 80 does not spill into the next entry",
      "cokcu     cko2     cokc5cokcu7soak up" + std::string(60, ' ') + "TAIL\r\nx\r\n",
@@ -155,7 +157,8 @@ TEST(LoadDictionary, MoreLinesThanTheTableHoldsEndTheProgramWithAMessage) {
     const char* message;
   } cases[] = {
       {"exactly full", 3, false, 3, false, 3, ""},
-      {"one line too many", 4, false, 3, true, 3, "Too many lines in RAFDATA.ENG - the dictionary holds at most 3."},
+      {"one line too many", 4, false, 3, true, 3,
+       "Too many lines in RAFDATA.ENG - the dictionary holds at most 3."},
       {"exactly 1500", 1500, false, DictionaryCapacity, false, 1500, ""},
       {"1501 lines", 1501, false, DictionaryCapacity, true, 1500,
        "Too many lines in RAFDATA.ENG - the dictionary holds at most 1500."},
@@ -196,16 +199,20 @@ TEST(LoadDictionary, AFileErrorEndsTheProgramWhereverItHappens) {
       {"missing directory", MemoryTextFile::Failing(3), "File error 3. Path not found", 0},
       {"access denied", MemoryTextFile::Failing(5), "File error 5. File access denied - invalid i/o mode", 0},
       {"a code outside the table", MemoryTextFile::Failing(18), "File error 18. Unknown error", 0},
-      {"the second line fails", [&] {
+      {"the second line fails",
+       [&] {
          MemoryTextFile f(three);
          f.FailReadAt(2, 161);
          return f;
-       }(), "File error 161. Device read fault", 1},
-      {"closing fails", [&] {
+       }(),
+       "File error 161. Device read fault", 1},
+      {"closing fails",
+       [&] {
          MemoryTextFile f(three);
          f.FailClose(6);
          return f;
-       }(), "File error 6. Invalid file handle - file variable trashed", 3},
+       }(),
+       "File error 6. Invalid file handle - file variable trashed", 3},
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,19 +15,21 @@
 #include <utility>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
+#include "base/text_utils.h"
+#include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/decomposition.h"
+#include "morphology/engine.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/translation.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
-#include "shell/text_utils.h"
+#include "platform/text_file.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 namespace kv {
 namespace {
@@ -53,7 +55,9 @@ bool ClusterForbidden(const ClusterTables& t, std::string_view cluster) {
   return false;
 }
 
-bool IsPermissibleInitial(const ClusterTables& t, std::string_view pair) { return Holds(t.PermissibleInitials, pair); }
+bool IsPermissibleInitial(const ClusterTables& t, std::string_view pair) {
+  return Holds(t.PermissibleInitials, pair);
+}
 
 bool Valid(const TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count; ++i) {
@@ -95,7 +99,8 @@ bool NeedsJunctionHyphen(const ClusterTables& t, const TanruRecord& tanru, int i
   const Text5 b = ChosenRafsi(ComponentAt(tanru, i + 1));
   const char pair[2] = {a.At1(3), b.At1(1)};
   const char triple[3] = {a.At1(3), b.At1(1), b.At1(2)};
-  return reference::ClusterForbidden(t, std::string_view(pair, 2)) || reference::ClusterForbidden(t, std::string_view(triple, 3));
+  return reference::ClusterForbidden(t, std::string_view(pair, 2)) ||
+         reference::ClusterForbidden(t, std::string_view(triple, 3));
 }
 
 bool NeedsInitialCvcHyphen(const ClusterTables& t, const TanruRecord& tanru) {
@@ -135,7 +140,8 @@ void ChooseHyphens(const ClusterTables& t, TanruRecord& tanru) {
       c.Hyphen = "y";
     }
   }
-  if (ChosenForm(ComponentAt(tanru, 1)) == 1 && reference::NeedsInitialCvcHyphen(t, tanru)) ComponentAt(tanru, 1).Hyphen = "y";
+  if (ChosenForm(ComponentAt(tanru, 1)) == 1 && reference::NeedsInitialCvcHyphen(t, tanru))
+    ComponentAt(tanru, 1).Hyphen = "y";
 }
 
 void AssembleLujvo(TanruRecord& tanru) {
@@ -213,13 +219,15 @@ void SortRange(std::vector<RafsiIndexItem>& items, int l, int r) {
   if (i < r) reference::SortRange(items, i, r);
 }
 
-void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capacity, bool& flag, Text80& text) {
+void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capacity, bool& flag,
+                     Text80& text) {
   index.Items.clear();
   for (int i = 1; i <= d.Count(); ++i) {
     for (std::size_t k = 1; k <= 5; ++k) {
       if (!(d.Entry(i).Rafsi[k] > FiveBlanks)) continue;
       if (index.Count() < capacity) {
-        index.Items.push_back(RafsiIndexItem{Text5(TrimRight(d.Entry(i).Rafsi[k])), static_cast<std::int16_t>(i)});
+        index.Items.push_back(
+            RafsiIndexItem{Text5(TrimRight(d.Entry(i).Rafsi[k])), static_cast<std::int16_t>(i)});
       } else {
         flag = true;
         text = "Too many rafsi for table - contact programmer.";
@@ -284,7 +292,8 @@ std::string Describe(const CandidateList& list) {
 
 std::string Describe(const RafsiIndex& index) {
   std::ostringstream out;
-  for (const RafsiIndexItem& item : index.Items) out << '\'' << Show(item.Rafsi) << "' " << item.EntryNo << '\n';
+  for (const RafsiIndexItem& item : index.Items)
+    out << '\'' << Show(item.Rafsi) << "' " << item.EntryNo << '\n';
   return out.str();
 }
 
@@ -325,6 +334,8 @@ constexpr std::string_view Shapes[9] = {"", "CVC", "CCV", "CVV", "CVhV", "CVCC",
 struct MadeDictionary {
   Dictionary dictionary;
   RafsiIndex index;
+
+  [[nodiscard]] Lexicon AsLexicon() const { return Lexicon{dictionary, index, test::Tables()}; }
 };
 
 // A small dictionary whose rafsi come from a small pool, so that the same
@@ -338,9 +349,8 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool) {
   }
   std::vector<std::string> keywords;
   for (int e = 0; e < entries; ++e) keywords.push_back("K" + std::to_string(rng() % 100000));
-  std::sort(keywords.begin(), keywords.end(), [](const std::string& a, const std::string& b) {
-    return CompareTexts(a, b) < 0;
-  });
+  std::sort(keywords.begin(), keywords.end(),
+            [](const std::string& a, const std::string& b) { return CompareTexts(a, b) < 0; });
   MadeDictionary made;
   for (const std::string& keyword : keywords) {
     GismuEntry entry;
@@ -363,7 +373,8 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool) {
         entry.Form[k] = form;
       }
       if (rng() % 25 == 0) entry.Form[k] = static_cast<std::uint8_t>(rng() % 10);
-      if (rng() % 30 == 0 && !entry.Rafsi[k].empty()) entry.Rafsi[k][0] = static_cast<char>(entry.Rafsi[k][0] - 32);
+      if (rng() % 30 == 0 && !entry.Rafsi[k].empty())
+        entry.Rafsi[k][0] = static_cast<char>(entry.Rafsi[k][0] - 32);
     }
     made.dictionary.Entries.push_back(entry);
   }
@@ -373,7 +384,7 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool) {
   return made;
 }
 
-const ClusterTables& Clusters() { return testing::Tables(); }
+const ClusterTables& Clusters() { return test::Tables(); }
 
 // Loaded once: the shipped dictionary and its index.
 const MadeDictionary& Shipped() {
@@ -381,7 +392,7 @@ const MadeDictionary& Shipped() {
     MadeDictionary m;
     DiskTextFile file;
     MemoryConsole console;
-    testing::RecordingPause pause;
+    test::RecordingPause pause;
     LoadDictionary(m.dictionary, DictionaryCapacity, file, console, pause, KV_DATA_DIR "/RAFDATA.ENG");
     bool flag = false;
     Text80 text;
@@ -441,11 +452,12 @@ void CompareFormation(const FormCase& start, Mismatches& mismatches, int& formed
   formed += slowCount;
   const bool same = SameRecords(fast.tanru, slow.tanru) && SameLists(fast.list, slow.list) &&
                     fast.typedScore == slow.typedScore && fastCount == slowCount;
-  mismatches.Note(same, [&] { return "from\n" + Describe(start.tanru) + "typed '" + Show(start.typed) + "'\nfast (" +
-                            std::to_string(fastCount) + ", typed " + std::to_string(fast.typedScore) + ")\n" +
-                            Describe(fast.tanru) + Describe(fast.list) + "reference (" +
-                            std::to_string(slowCount) + ", typed " + std::to_string(slow.typedScore) + ")\n" +
-                            Describe(slow.tanru) + Describe(slow.list); });
+  mismatches.Note(same, [&] {
+    return "from\n" + Describe(start.tanru) + "typed '" + Show(start.typed) + "'\nfast (" +
+           std::to_string(fastCount) + ", typed " + std::to_string(fast.typedScore) + ")\n" +
+           Describe(fast.tanru) + Describe(fast.list) + "reference (" + std::to_string(slowCount) +
+           ", typed " + std::to_string(slow.typedScore) + ")\n" + Describe(slow.tanru) + Describe(slow.list);
+  });
 }
 
 // A tanru of n keywords of the dictionary, repeats allowed, now and then
@@ -457,7 +469,8 @@ FormCase MakeFormCase(std::mt19937& rng, const Dictionary& d, int n) {
   c.tanru.Count = static_cast<std::int16_t>(n);
   for (int i = 1; i <= n; ++i) {
     Text20& keyword = ComponentAt(c.tanru, i).Keyword;
-    keyword = rng() % 40 == 0 ? Text20("NO SUCH KEYWORD") : d.Entry(1 + static_cast<int>(rng() % d.Entries.size())).Keyword;
+    keyword = rng() % 40 == 0 ? Text20("NO SUCH KEYWORD")
+                              : d.Entry(1 + static_cast<int>(rng() % d.Entries.size())).Keyword;
   }
   bool flag = false;
   Text80 text;
@@ -466,7 +479,8 @@ FormCase MakeFormCase(std::mt19937& rng, const Dictionary& d, int n) {
     // What an earlier turn left: hyphens everywhere and a filled list.
     for (TanruComponent& comp : c.tanru.Components) comp.Hyphen = "y";
     for (std::size_t i = 1; i <= 32; ++i) {
-      c.list.Scores[i] = static_cast<std::int16_t>(29000 - 97 * static_cast<int>(i) - static_cast<int>(rng() % 50));
+      c.list.Scores[i] =
+          static_cast<std::int16_t>(29000 - 97 * static_cast<int>(i) - static_cast<int>(rng() % 50));
       c.list.Words[i] = "earlier";
     }
     c.list.Count = 32;
@@ -496,7 +510,9 @@ void RunFormation(std::uint32_t seed, int cases, bool shipped) {
   int formed = 0;
   std::vector<int> sizes(7);
   for (int done = 0; done < cases && mismatches.count < 3;) {
-    const MadeDictionary made = shipped ? MadeDictionary{} : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40), 6 + static_cast<int>(rng() % 30));
+    const MadeDictionary made =
+        shipped ? MadeDictionary{}
+                : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40), 6 + static_cast<int>(rng() % 30));
     const Dictionary& d = shipped ? Shipped().dictionary : made.dictionary;
     for (int k = 0; k < 200 && done < cases; ++k, ++done) {
       const int n = TanruSize(rng, shipped ? ShippedShares : MadeShares);
@@ -511,7 +527,9 @@ void RunFormation(std::uint32_t seed, int cases, bool shipped) {
         FormAllLujvo(Clusters(), probe.tanru, probe.list, probe.typed, score, count);
         if (probe.list.Count > 0) {
           std::string word(probe.list.Words[1 + rng() % static_cast<unsigned>(probe.list.Count)].view());
-          if (typed == 2) std::transform(word.begin(), word.end(), word.begin(), [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; });
+          if (typed == 2)
+            std::transform(word.begin(), word.end(), word.begin(),
+                           [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; });
           if (typed == 3 && !word.empty()) word.pop_back();
           c.typed = word;
         }
@@ -549,7 +567,9 @@ std::string MakeWord(std::mt19937& rng, const Dictionary& d) {
     if (p + 1 < parts && hyphen == 0) word += 'y';
     if (p + 1 < parts && hyphen == 1) word += rng() % 2 == 0 ? 'r' : 'n';
   }
-  if (rng() % 10 == 0) std::transform(word.begin(), word.end(), word.begin(), [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; });
+  if (rng() % 10 == 0)
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; });
   if (rng() % 10 == 0) word += ' ';
   return word;
 }
@@ -570,9 +590,9 @@ struct SplitOutcome {
   }
 
   [[nodiscard]] std::string Describe() const {
-    return "word '" + Show(word) + "' pattern '" + Show(pattern) + "' typed score " + std::to_string(typedScore) +
-           " count " + std::to_string(count) + " error " + (flag ? "yes" : "no") + " '" + Show(text) + "'\n" +
-           kv::Describe(tanru) + kv::Describe(list);
+    return "word '" + Show(word) + "' pattern '" + Show(pattern) + "' typed score " +
+           std::to_string(typedScore) + " count " + std::to_string(count) + " error " +
+           (flag ? "yes" : "no") + " '" + Show(text) + "'\n" + kv::Describe(tanru) + kv::Describe(list);
   }
 };
 
@@ -595,18 +615,27 @@ void RunSplits(std::uint32_t seed, int words, bool shipped) {
   Mismatches mismatches;
   int accepted = 0;
   for (int done = 0; done < words && mismatches.count < 3;) {
-    const MadeDictionary made = shipped ? MadeDictionary{} : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40), 6 + static_cast<int>(rng() % 30));
+    const MadeDictionary made =
+        shipped ? MadeDictionary{}
+                : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40), 6 + static_cast<int>(rng() % 30));
     const MadeDictionary& m = shipped ? Shipped() : made;
+    const Lexicon lexicon = m.AsLexicon();
     for (int k = 0; k < 500 && done < words; ++k, ++done) {
-      SplitOutcome fast;
-      ClearTanru(fast.tanru, fast.list, MaxTanruComponents);
-      fast.word = MakeWord(rng, m.dictionary);
-      SplitOutcome slow = fast;
-      TranslateLujvo(Clusters(), m.dictionary, m.index, fast.word, fast.pattern, fast.tanru, fast.list,
-                     fast.typedScore, fast.count, fast.flag, fast.text);
+      SplitOutcome slow;
+      ClearTanru(slow.tanru, slow.list, MaxTanruComponents);
+      slow.word = MakeWord(rng, m.dictionary);
+      WorkingRecords work;
+      work.tanru = slow.tanru;
+      work.candidates = slow.list;
+      work.TypedWord = slow.word;
+      TurnError error;
+      TranslateLujvo(lexicon, work, error);
+      SplitOutcome fast{work.TypedWord,      work.LetterPattern,    work.tanru,      work.candidates,
+                        work.TypedWordScore, work.LujvoFormedCount, error.ErrorFlag, error.ErrorText};
       ReferenceTranslate(m, slow);
       if (!slow.flag) ++accepted;
-      mismatches.Note(fast.Same(slow), [&] { return "fast\n" + fast.Describe() + "reference\n" + slow.Describe(); });
+      mismatches.Note(fast.Same(slow),
+                      [&] { return "fast\n" + fast.Describe() + "reference\n" + slow.Describe(); });
     }
   }
   EXPECT_EQ(mismatches.count, 0);
@@ -628,8 +657,10 @@ TEST(ClusterDifferential, EveryPairAndTripleAnswersAsTheSearch) {
     for (int b = 0; b < 256; ++b) {
       const char pair[2] = {static_cast<char>(a), static_cast<char>(b)};
       const std::string_view p(pair, 2);
-      mismatches.Note(ClusterForbidden(t, p) == reference::ClusterForbidden(t, p), [&] { return "pair " + Show(p); });
-      mismatches.Note(IsPermissibleInitial(t, p) == reference::IsPermissibleInitial(t, p), [&] { return "initial " + Show(p); });
+      mismatches.Note(ClusterForbidden(t, p) == reference::ClusterForbidden(t, p),
+                      [&] { return "pair " + Show(p); });
+      mismatches.Note(IsPermissibleInitial(t, p) == reference::IsPermissibleInitial(t, p),
+                      [&] { return "initial " + Show(p); });
     }
   }
   const std::string bytes = std::string("abcdefghijklmnopqrstuvwxyzBNDJ'.\x80") + '\0';
@@ -638,7 +669,8 @@ TEST(ClusterDifferential, EveryPairAndTripleAnswersAsTheSearch) {
       for (const char c : bytes) {
         const char triple[3] = {a, b, c};
         const std::string_view p(triple, 3);
-        mismatches.Note(ClusterForbidden(t, p) == reference::ClusterForbidden(t, p), [&] { return "triple " + Show(p); });
+        mismatches.Note(ClusterForbidden(t, p) == reference::ClusterForbidden(t, p),
+                        [&] { return "triple " + Show(p); });
       }
     }
   }
@@ -663,7 +695,8 @@ TEST(RafsiIndexDifferential, BuildsTheSameItemsInTheSameOrder) {
     Text80 slowText;
     BuildRafsiIndex(made.dictionary, fast, capacity, fastFlag, fastText);
     reference::BuildRafsiIndex(made.dictionary, slow, capacity, slowFlag, slowText);
-    for (std::size_t k = 1; k < slow.Items.size(); ++k) repeated += slow.Items[k].Rafsi == slow.Items[k - 1].Rafsi;
+    for (std::size_t k = 1; k < slow.Items.size(); ++k)
+      repeated += slow.Items[k].Rafsi == slow.Items[k - 1].Rafsi;
     mismatches.Note(Describe(fast) == Describe(slow) && fastFlag == slowFlag && fastText == slowText,
                     [&] { return "fast\n" + Describe(fast) + "reference\n" + Describe(slow); });
   }
@@ -671,7 +704,8 @@ TEST(RafsiIndexDifferential, BuildsTheSameItemsInTheSameOrder) {
   bool flag = false;
   Text80 text;
   reference::BuildRafsiIndex(Shipped().dictionary, slow, RafsiIndexCapacity, flag, text);
-  mismatches.Note(Describe(Shipped().index) == Describe(slow), [] { return std::string("the shipped dictionary's index differs"); });
+  mismatches.Note(Describe(Shipped().index) == Describe(slow),
+                  [] { return std::string("the shipped dictionary's index differs"); });
   EXPECT_EQ(mismatches.count, 0);
   EXPECT_GT(repeated, 1000) << "too few repeated rafsi to test their order";
 }
@@ -692,13 +726,13 @@ TEST(DictionaryLoaderDifferential, EveryLineGivesTheSameEntry) {
     Dictionary fast;
     MemoryTextFile input(file);
     MemoryConsole console;
-    testing::RecordingPause pause;
+    test::RecordingPause pause;
     LoadDictionary(fast, DictionaryCapacity, input, console, pause, "made");
     ASSERT_EQ(fast.Count(), DictionaryCapacity);
 
     MemoryTextFile again(file);
-    again.Assign("made");
-    again.Reset();
+    again.SetName("made");
+    again.Open();
     for (int i = 1; i <= fast.Count(); ++i) {
       const GismuEntry slow = reference::EntryOfLine(again.ReadLine());
       mismatches.Note(Describe(fast.Entry(i)) == Describe(slow),

@@ -51,11 +51,11 @@ TEST(FeedbackMessagesTest, EveryEntryCarriesItsTablesSymbols) {
     const char* table;
     char first;
     char last;
-    int symbols;       // bytes below 32 in entries 1 to 9
+    int symbols;  // bytes below 32 in entries 1 to 9
     int symbolsIn10;
   };
   const Case cases[] = {
-      {"TopFive", WhiteSmile, ' ', 1, 1},          {"Valid", BeamedNotes, BeamedNotes, 2, 2},
+      {"TopFive", WhiteSmile, ' ', 1, 1},           {"Valid", BeamedNotes, BeamedNotes, 2, 2},
       {"HighScorer", BlackSmile, BlackSmile, 2, 6}, {"Impossible", '-', '-', 0, 0},
       {"Correct", BlackSmile, BlackSmile, 2, 6},    {"Wrong", '-', '-', 0, 0},
   };

@@ -1,15 +1,16 @@
-#include "shell/file_errors.h"
+#include "lexicon/file_errors.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 namespace kv {
 namespace {
 
-using kv::testing::RecordingPause;
+using kv::test::RecordingPause;
 
 TEST(FileErrorMessage, GivesTheTableTextOrUnknownError) {
   const struct {
@@ -85,10 +86,8 @@ TEST(CheckFileResult, WritesTheCodeAndMessageBetweenEmptyLinesPausesAndEnds) {
     std::int16_t code;
     const char* line;
   } cases[] = {
-      {2, "File error 2. File not found"},
-      {103, "File error 103. Not open"},
-      {162, "File error 162. Hardware failure"},
-      {18, "File error 18. Unknown error"},
+      {2, "File error 2. File not found"},       {103, "File error 103. Not open"},
+      {162, "File error 162. Hardware failure"}, {18, "File error 18. Unknown error"},
       {1, "File error 1. Unknown error"},
   };
   for (const auto& c : cases) {

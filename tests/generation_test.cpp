@@ -10,8 +10,8 @@
 namespace kv {
 namespace {
 
-using testing::MakeDictionary;
-using testing::MakeEntry;
+using test::MakeDictionary;
+using test::MakeEntry;
 
 struct TakeCase {
   const char* name;
@@ -22,14 +22,19 @@ struct TakeCase {
 
 TEST(TakeKeywords, TakesTheFilledTextsInCapitalsAndCountsThem) {
   const TakeCase cases[] = {
-      {"empty texts are skipped, not counted", {"", "dog", "", "Nest", "", "talk"}, {"DOG", "NEST", "TALK"}, ""},
+      {"empty texts are skipped, not counted",
+       {"", "dog", "", "Nest", "", "talk"},
+       {"DOG", "NEST", "TALK"},
+       ""},
       {"blanks stay part of a keyword", {" ", "dog "}, {" ", "DOG "}, ""},
       {"cut to 20 characters", {"abcdefghijklmnopqrstuvwxyz", "x"}, {"ABCDEFGHIJKLMNOPQRST", "X"}, ""},
       {"only letters a-z change", {"\x82t\xe9", "1-a"}, {"\x82T\xe9", "1-A"}, ""},
       {"none", {"", "", ""}, {}, "No words entered"},
       {"one", {"", "dog"}, {"DOG"}, "A lujvo must be made of more than one gismu"},
       {"six", {"a", "b", "c", "d", "e", "f"}, {"A", "B", "C", "D", "E", "F"}, ""},
-      {"seven: the seventh is not taken", {"a", "b", "c", "d", "e", "f", "g"}, {"A", "B", "C", "D", "E", "F"},
+      {"seven: the seventh is not taken",
+       {"a", "b", "c", "d", "e", "f", "g"},
+       {"A", "B", "C", "D", "E", "F"},
        "A lujvo is made of at most 6 gismu"},
   };
   for (const TakeCase& c : cases) {
@@ -39,7 +44,8 @@ TEST(TakeKeywords, TakesTheFilledTextsInCapitalsAndCountsThem) {
     Text80 text;
     TakeKeywords(c.texts, tanru, flag, text);
     std::vector<std::string> got;
-    for (int i = 1; i <= tanru.Count; ++i) got.push_back(tanru.Components[static_cast<std::size_t>(i)].Keyword.str());
+    for (int i = 1; i <= tanru.Count; ++i)
+      got.push_back(tanru.Components[static_cast<std::size_t>(i)].Keyword.str());
     EXPECT_EQ(got, c.keywords);
     EXPECT_EQ(text.str(), c.error);
     EXPECT_EQ(flag, std::string(c.error).size() > 0);
@@ -47,10 +53,11 @@ TEST(TakeKeywords, TakesTheFilledTextsInCapitalsAndCountsThem) {
 }
 
 TEST(GenerateLujvo, RunsOnlyWhileNoErrorIsPending) {
-  const Dictionary d = MakeDictionary({MakeEntry("BIG", "barda", {{"bra", 2}, {"", 0}, {"", 0}, {"", 0}, {"barda", 7}}),
-                                       MakeEntry("DOG", "gerku", {{"ger", 1}, {"", 0}, {"", 0}, {"", 0}, {"gerku", 7}})});
-  const ClusterTables tables = testing::LoadedClusters();
-  const Text80 typed;
+  Lexicon lexicon;
+  lexicon.dictionary =
+      MakeDictionary({MakeEntry("BIG", "barda", {{"bra", 2}, {"", 0}, {"", 0}, {"", 0}, {"barda", 7}}),
+                      MakeEntry("DOG", "gerku", {{"ger", 1}, {"", 0}, {"", 0}, {"", 0}, {"gerku", 7}})});
+  lexicon.clusters = test::LoadedClusters();
   struct Case {
     const char* name;
     bool flagBefore;
@@ -66,14 +73,14 @@ TEST(GenerateLujvo, RunsOnlyWhileNoErrorIsPending) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TanruRecord tanru;
-    CandidateList list;
-    bool flag = c.flagBefore;
-    Text80 text(c.flagBefore ? "earlier" : "");
-    std::int16_t typedScore = 0;
-    std::int16_t count = -1;
-    TakeKeywords(c.keywords, tanru, flag, text);
-    GenerateLujvo(tables, d, tanru, list, typed, typedScore, count, flag, text);
+    WorkingRecords work;
+    TurnError error{c.flagBefore, Text80(c.flagBefore ? "earlier" : "")};
+    const std::int16_t& count = work.LujvoFormedCount;
+    const CandidateList& list = work.candidates;
+    const Text80& text = error.ErrorText;
+    work.LujvoFormedCount = -1;
+    TakeKeywords(c.keywords, work.tanru, error.ErrorFlag, error.ErrorText);
+    GenerateLujvo(lexicon, work, error);
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(text.str(), c.error);
     EXPECT_EQ(list.Count, c.count > 0 ? 1 : 0);

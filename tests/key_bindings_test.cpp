@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "console/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {
 namespace {
 
-using testing::Ext;
-using testing::Field;
-using testing::Form;
-using testing::FormRun;
+using test::Ext;
+using test::Field;
+using test::Form;
+using test::FormRun;
 
 InputForm FormWithExitKeys(std::initializer_list<const char*> names) {
   InputForm form = Form({Field(1, 2, 10)});

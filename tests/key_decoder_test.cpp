@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "platform/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ void PrintTo(const DecodedInput& input, std::ostream* os) {
   if (input.kind == DecodedInput::Kind::Refused) {
     *os << "refused";
   } else {
-    *os << "(" << int{input.key.character} << ", 0x" << std::hex << int{input.key.scanCode} << std::dec << ")";
+    *os << "(" << int{input.key.character} << ", 0x" << std::hex << int{input.key.scanCode} << std::dec
+        << ")";
   }
 }
 
@@ -93,9 +94,11 @@ const Case CursorKeys[] = {
 
 const Case FunctionKeys[] = {
     {"f1_to_f4_ss3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {X(0x3B), X(0x3C), X(0x3D), X(0x3E)}},
-    {"f1_to_f5_vt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+    {"f1_to_f5_vt",
+     "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
      {X(0x3B), X(0x3C), X(0x3D), X(0x3E), X(0x3F)}},
-    {"f6_to_f12", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+    {"f6_to_f12",
+     "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
      {X(0x40), X(0x41), X(0x42), X(0x43), X(0x44), X(0x85), X(0x86)}},
     {"linux_console_f1_f5", "\x1b[[A\x1b[[E", {X(0x3B), X(0x3F)}},
     {"shift_f1_csi", "\x1b[1;2P", {X(0x54)}},
@@ -106,9 +109,16 @@ const Case FunctionKeys[] = {
 const Case AltKeys[] = {
     {"alt_q_and_h", "\x1bq\x1bh", {X(0x10), X(0x23)}},
     {"alt_with_shift_same_code", "\x1bQ\x1bH", {X(0x10), X(0x23)}},
-    {"alt_letters_each_row", "\x1b" "a\x1bl\x1bz\x1bm\x1bp",
+    {"alt_letters_each_row",
+     "\x1b"
+     "a\x1bl\x1bz\x1bm\x1bp",
      {X(0x1E), X(0x26), X(0x2C), X(0x32), X(0x19)}},
-    {"alt_digits", "\x1b" "1\x1b" "9\x1b" "0", {X(0x78), X(0x80), X(0x81)}},
+    {"alt_digits",
+     "\x1b"
+     "1\x1b"
+     "9\x1b"
+     "0",
+     {X(0x78), X(0x80), X(0x81)}},
     {"alt_backspace", "\x1b\x7f", {X(0x0E)}},
     {"escape_bracket_alone_is_alt_bracket", "\x1b[", {X(0x1A)}},
     {"escape_o_alone_is_alt_o", "\x1bO", {X(0x18)}},
@@ -136,14 +146,20 @@ const Case Utf8Characters[] = {
     {"a_macron_refused", "\xc4\x81", {R()}},
     {"emoji_refused_once", "\xf0\x9f\x98\x80", {R()}},
     {"smiley_would_be_ctrl_a_refused", "\xe2\x98\xba", {R()}},
-    {"refused_between_letters", "a\xe2\x82\xac" "b", {K('a'), R(), K('b')}},
+    {"refused_between_letters",
+     "a\xe2\x82\xac"
+     "b",
+     {K('a'), R(), K('b')}},
     {"half_a_character_waits", "\xc3", {}, More, 0},
     {"two_thirds_wait", "\xe2\x96", {}, More, 0},
     {"half_a_character_at_the_end_refused", "\xc3", {R()}},
     {"stray_continuation_refused", "\xa9x", {R(), K('x')}},
     {"overlong_refused_once", "\xc0\x80", {R()}},
     {"surrogate_refused_once", "\xed\xa0\x80", {R()}},
-    {"broken_off_by_ascii", "\xc3" "a", {R(), K('a')}},
+    {"broken_off_by_ascii",
+     "\xc3"
+     "a",
+     {R(), K('a')}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ordinary, KeyDecoderTest, testing::ValuesIn(OrdinaryKeys), CaseName);

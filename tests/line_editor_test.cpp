@@ -7,21 +7,21 @@
 
 #include <string>
 
-#include "console/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {
 namespace {
 
-using testing::Ext;
-using testing::Field;
-using testing::Form;
-using testing::FormRun;
-using testing::kBackspace;
-using testing::kEscape;
-using testing::kTab;
-using testing::Label;
-using testing::Padded;
+using test::Ext;
+using test::Field;
+using test::Form;
+using test::FormRun;
+using test::kBackspace;
+using test::kEscape;
+using test::kTab;
+using test::Label;
+using test::Padded;
 
 constexpr std::int16_t kAttr1 = 0x70;
 constexpr std::int16_t kAttr2 = 0x1E;
@@ -53,39 +53,36 @@ TEST(EditFormKeys, EditsTextsScreenCursorAndBells) {
       {"backspace from the next field", false, "", "", 0, "abc" + kBackspace, "ab", "", 3, 0},
       {"typing flows into the next field", false, "", "", 0, "abcde", "abc", "de", 13, 0},
       {"backspace in the first cell beeps", true, "", "xy", 2, kBackspace, "", "xy", 11, 1},
-      {"backspace in the first cell of an empty field beeps", true, "", "", 2, kBackspace, "", "",
-       11, 1},
+      {"backspace in the first cell of an empty field beeps", true, "", "", 2, kBackspace, "", "", 11, 1},
       {"backspace into an empty field only moves", false, "", "xy", 2, kBackspace, "", "xy", 1, 0},
-      {"backspace into a shorter field deletes its last letter", false, "ab", "xy", 2, kBackspace,
-       "a", "xy", 2, 0},
-      {"backspace deletes the letter before the cursor", true, "abc", "", 0,
-       right + right + kBackspace, "ac", "", 2, 0},
+      {"backspace into a shorter field deletes its last letter", false, "ab", "xy", 2, kBackspace, "a", "xy",
+       2, 0},
+      {"backspace deletes the letter before the cursor", true, "abc", "", 0, right + right + kBackspace, "ac",
+       "", 2, 0},
       {"del after the text deletes nothing", true, "ab", "", 0, end + del, "ab", "", 3, 0},
       {"del in the middle", true, "abc", "", 0, right + del, "ac", "", 2, 0},
       {"del in the first cell of a full field", true, "abc", "", 0, del, "bc", "", 1, 0},
       {"ctrl-end from the middle", true, "abc", "", 0, right + ctrlEnd, "a", "", 2, 0},
       {"ctrl-end after the text", true, "ab", "", 0, end + ctrlEnd, "ab", "", 3, 0},
-      {"insert in a full field drops its last letter", true, "abc", "", 0, ins + "x", "xab", "", 2,
-       0},
+      {"insert in a full field drops its last letter", true, "abc", "", 0, ins + "x", "xab", "", 2, 0},
       {"insert in the middle", true, "", "ab", 2, right + ins + "x", "", "axb", 13, 0},
       {"insert after a full field beeps", true, "abc", "", 0, end + ins + "x", "abc", "", 4, 1},
-      {"insert on the last cell moves on", false, "abc", "", 0, right + right + ins + "x", "abx",
-       "", 11, 0},
+      {"insert on the last cell moves on", false, "abc", "", 0, right + right + ins + "x", "abx", "", 11, 0},
       {"overwrite in the middle", true, "abc", "", 0, right + "x", "axc", "", 3, 0},
-      {"escape is typed like a letter", true, "", "", 0, kEscape + "a", "\x1b" "a", "", 3, 0},
+      {"escape is typed like a letter", true, "", "", 0, kEscape + "a",
+       "\x1b"
+       "a",
+       "", 3, 0},
       {"typed blanks stay, trailing ones too", true, "", "", 2, "a  ", "", "a  ", 14, 0},
       {"home goes to the first cell", true, "abc", "", 0, end + home + "x", "xbc", "", 2, 0},
-      {"tab starts the next field at its first cell", true, "ab", "xyz", 0, end + kTab, "ab", "xyz",
-       11, 0},
-      {"shift-tab starts the previous field at its first cell", true, "ab", "xyz", 2,
-       end + shiftTab, "ab", "xyz", 1, 0},
-      {"an unknown extended key does nothing", true, "ab", "", 0, Ext(scan::F5) + "x", "xb", "", 2,
-       0},
+      {"tab starts the next field at its first cell", true, "ab", "xyz", 0, end + kTab, "ab", "xyz", 11, 0},
+      {"shift-tab starts the previous field at its first cell", true, "ab", "xyz", 2, end + shiftTab, "ab",
+       "xyz", 1, 0},
+      {"an unknown extended key does nothing", true, "ab", "", 0, Ext(scan::F5) + "x", "xb", "", 2, 0},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
-    InputForm form = Form({Field(1, 5, 3, c.text1, kAttr1), Field(11, 5, 5, c.text2, kAttr2)},
-                          c.stayInField);
+    InputForm form = Form({Field(1, 5, 3, c.text1, kAttr1), Field(11, 5, 5, c.text2, kAttr2)}, c.stayInField);
     form.startField = c.startField;
     FormRun run;
     run.console.SetTextAttr(kCallerAttr);
@@ -134,7 +131,7 @@ TEST(EditFormKeys, EachKeyOfTheTableReachesItsAction) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InputForm form = testing::SixPanes(10);
+    InputForm form = test::SixPanes(10);
     for (int i = 1; i <= 6; ++i) form.fields[i].text = "ab cd";
     form.startField = c.startField;
     FormRun run;
@@ -148,8 +145,8 @@ TEST(EditFormKeys, EachKeyOfTheTableReachesItsAction) {
 }
 
 TEST(EditFormDrawing, PadsFieldsDrawsLongTextsInFullAndLabels) {
-  InputForm form = Form({Label(1, 3, "Name:", 0x0F), Field(10, 3, 5, "ab", kAttr1),
-                         Field(10, 4, 3, "abcdefgh", kAttr2)});
+  InputForm form =
+      Form({Label(1, 3, "Name:", 0x0F), Field(10, 3, 5, "ab", kAttr1), Field(10, 4, 3, "abcdefgh", kAttr2)});
   FormRun run;
   run.Edit(form, "");
 
@@ -227,8 +224,7 @@ TEST(EditFormStart, StartFieldAndTabOrderChooseWhereTypingGoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InputForm form = Form({Field(1, 1, 5), Field(1, 2, 5, "", 0x07, c.field2Editable),
-                           Field(1, 3, 5)});
+    InputForm form = Form({Field(1, 1, 5), Field(1, 2, 5, "", 0x07, c.field2Editable), Field(1, 3, 5)});
     form.startField = c.startField;
     if (!c.naturalOrder) {
       form.tabOrder[1] = 3;

@@ -10,11 +10,11 @@
 namespace kv {
 namespace {
 
-using testing::Component;
-using testing::KeywordsOnly;
-using testing::MakeDictionary;
-using testing::MakeEntry;
-using testing::RafsiOnly;
+using test::Component;
+using test::KeywordsOnly;
+using test::MakeDictionary;
+using test::MakeEntry;
+using test::RafsiOnly;
 
 struct SearchCase {
   const char* name;
@@ -158,10 +158,18 @@ TEST(FillFromKeywords, CopiesGismuRafsiAndFormsAndNamesOnlyTheFirstMiss) {
   const FillCase cases[] = {
       {"all found", {"DOG", "HOUSE"}, "", false, ""},
       {"one missing", {"DOG", "CAT", "HOUSE"}, "", true, "Cannot find \"CAT\" in the dictionary"},
-      {"two missing: the first named", {"COW", "DOG", "CAT"}, "", true, "Cannot find \"COW\" in the dictionary"},
+      {"two missing: the first named",
+       {"COW", "DOG", "CAT"},
+       "",
+       true,
+       "Cannot find \"COW\" in the dictionary"},
       {"an earlier text stays", {"CAT"}, "earlier", true, "earlier"},
       {"keywords compare exactly", {"dog", "HOUSE"}, "", true, "Cannot find \"dog\" in the dictionary"},
-      {"a blank stays part of the key", {"DOG ", "HOUSE"}, "", true, "Cannot find \"DOG \" in the dictionary"},
+      {"a blank stays part of the key",
+       {"DOG ", "HOUSE"},
+       "",
+       true,
+       "Cannot find \"DOG \" in the dictionary"},
   };
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,7 +236,10 @@ TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
       {"short rafsi", {"zda", "tav"}, {"HOUSE", "TALK"}, ""},
       {"the apostrophe form and the gismu forms are indexed too", {"ta'a", "gerku"}, {"TALK", "DOG"}, ""},
       {"rafsi compare exactly", {"GER", "dan"}, {"", "HOUSE"}, "Cannot find \"GER\" in the dictionary"},
-      {"two missing: the first named", {"bra", "xxx", "yyy"}, {"BIG", "", ""}, "Cannot find \"xxx\" in the dictionary"},
+      {"two missing: the first named",
+       {"bra", "xxx", "yyy"},
+       {"BIG", "", ""},
+       "Cannot find \"xxx\" in the dictionary"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,7 +266,8 @@ TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
 TEST(FillFromRafsi, TakesTheEntryOfWhicheverEqualItemTheSearchMeets) {
   // Two entries share the rafsi "sel"; the sort leaves entry 2's item first
   // and the search (probe 2 of 2) meets entry 1's.
-  const Dictionary d = MakeDictionary({MakeEntry("ONE", "aaaaa", {{"sel", 1}}), MakeEntry("TWO", "bbbbb", {{"sel", 1}})});
+  const Dictionary d =
+      MakeDictionary({MakeEntry("ONE", "aaaaa", {{"sel", 1}}), MakeEntry("TWO", "bbbbb", {{"sel", 1}})});
   RafsiIndex index;
   bool flag = false;
   Text80 text;

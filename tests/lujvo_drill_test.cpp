@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "console/scan_codes.h"
-#include "modes/drill_draws.h"
 #include "modes/modes.h"
+#include "modes/random_tanru.h"
+#include "platform/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {
 namespace {
 
-using testing::ModeHarness;
-namespace draw = testing::draw;
+using test::ModeHarness;
+namespace draw = test::draw;
 
 // ZEAL + PLAN, worked out by hand.  ZEAL offers zab (CVC), zba (CCV),
 // za'a (CV'V), zau (CVV); PLAN offers pli (CCV), lau (CVV), pi'a (CV'V).
@@ -32,8 +32,14 @@ const char* const ZealPlanRows[] = {
     // rows 11 to 20: places 1-10 at column 1, 11-12 at column 41
     "zaupli=26653                            zabypi'a=25013",
     "zbalau=26653                            za'arpi'a=24524",
-    "zbapli=26642", "zablau=26633", "za'apli=26133", "zbapi'a=26133",
-    "zaurlau=25564", "zabypli=25522", "za'arlau=25044", "zaurpi'a=25044",
+    "zbapli=26642",
+    "zablau=26633",
+    "za'apli=26133",
+    "zbapi'a=26133",
+    "zaurlau=25564",
+    "zabypli=25522",
+    "za'arlau=25044",
+    "zaurpi'a=25044",
 };
 
 // BIG + DOG: bra (CCV) or bard (CVCC, always "y") before ge'u (CV'V) or
@@ -42,16 +48,15 @@ const char* const ZealPlanRows[] = {
 
 // One turn on the tanru of the given draws with message number n,
 // answered, and ended with "*" at the pause.
-void PlayOneTurn(ModeHarness& h, std::initializer_list<int> tanruDraws, const std::string& answer,
-                 int n) {
+void PlayOneTurn(ModeHarness& h, std::initializer_list<int> tanruDraws, const std::string& answer, int n) {
   h.ChooseMenu('1');
   h.Draw(tanruDraws);
   h.Draw({n - 1});
   h.keys.Type(answer).Enter().Type('*');
-  RunLujvoDrill(h.state);
+  RunLujvoDrill(h.mode);
   EXPECT_EQ(h.random.Pending(), 0u);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
 }
 
 class LujvoDrillTest : public ::testing::Test {
@@ -79,7 +84,7 @@ TEST_F(LujvoDrillTest, ScreenOfAGoodAnswer) {
   EXPECT_EQ(h.Row(23), "Hit any key to continue, * to end");
   // The answer field is 30 cells from column 23, in the forms' cyan.
   EXPECT_EQ(h.console.Cell(23, 5).attribute & 0x0F, 3);
-  EXPECT_EQ(h.state.TypedWordScore, 26653);
+  EXPECT_EQ(h.state.work.TypedWordScore, 26653);
 }
 
 TEST(LujvoDrillVerdictTest, EveryVerdictAndItsMessage) {
@@ -129,7 +134,7 @@ TEST_F(LujvoDrillTest, TanruThatFormsNoLujvoIsDrawnAgainUnseen) {
   EXPECT_EQ(h.Row(4), "ZEAL + PLAN");
   EXPECT_EQ(h.Row(8), "\x01 Good; you're in the top 5.  The high scorer was zaupli \x01");
   EXPECT_EQ(h.random.requested, (std::vector<int>{100, 8, 8, 100, 8, 8, 10}));
-  EXPECT_FALSE(h.state.ErrorFlag);
+  EXPECT_FALSE(h.state.error.ErrorFlag);
 }
 
 TEST_F(LujvoDrillTest, TanruOfTwoRowsKeepsThePromptBelowIt) {
@@ -137,7 +142,8 @@ TEST_F(LujvoDrillTest, TanruOfTwoRowsKeepsThePromptBelowIt) {
   // would pass 80, so it goes on row 5 and the prompt moves to row 6.
   // bem (CVC), be'o (CV'V) or bemr (CVCC) four times, then be'o or bemro:
   // 3 * 3 * 3 * 3 * 2 = 162 lujvo.
-  PlayOneTurn(h, {draw::FiveComponents, draw::NorthAmerican, draw::NorthAmerican, draw::NorthAmerican,
+  PlayOneTurn(h,
+              {draw::FiveComponents, draw::NorthAmerican, draw::NorthAmerican, draw::NorthAmerican,
                draw::NorthAmerican, draw::NorthAmerican},
               "bemro", 8);
   EXPECT_EQ(h.Row(4), "NORTH AMERICAN + NORTH AMERICAN + NORTH AMERICAN + NORTH AMERICAN");
@@ -154,28 +160,27 @@ TEST_F(LujvoDrillTest, ExtendedKeyAtThePauseLeavesItsCodeForTheNextAnswer) {
   // Right arrow at the pause: its NUL continues, its code 'M' is typed
   // into the next answer, ahead of "brage'u".
   h.keys.Type("zaupli").Enter().Press(scan::Right).Type("brage'u").Enter().Type('*');
-  RunLujvoDrill(h.state);
+  RunLujvoDrill(h.mode);
   EXPECT_EQ(h.Row(4), "BIG + DOG");
   EXPECT_EQ(h.Row(5), "Enter the best lujvo: Mbrage'u");
   EXPECT_EQ(h.Row(8), "- No, no, no! Not even a possibility. -");
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
   EXPECT_EQ(h.keys.Pending(), 0u);
 }
 
 TEST_F(LujvoDrillTest, GivesUpOnADictionaryThatCannotFormALujvo) {
-  ModeHarness onlyNone(testing::MakeDictionary(
-      {testing::MakeEntry("NONE", "", {{"   ", 0}, {"   ", 0}, {"", 0}, {"    ", 0}, {"     ", 0}})}));
+  ModeHarness onlyNone(test::MakeDictionary(
+      {test::MakeEntry("NONE", "", {{"   ", 0}, {"   ", 0}, {"", 0}, {"    ", 0}, {"     ", 0}})}));
   onlyNone.ChooseMenu('1');
   for (int i = 0; i < MaxFruitlessDraws; ++i) onlyNone.Draw({draw::TwoComponents, 0, 0});
   onlyNone.keys.Type('x');
-  RunLujvoDrill(onlyNone.state);
+  RunLujvoDrill(onlyNone.mode);
   EXPECT_EQ(onlyNone.random.Pending(), 0u);
   EXPECT_EQ(onlyNone.random.requested.size(), 3u * MaxFruitlessDraws);
   EXPECT_EQ(onlyNone.Row(1), "                 LUJVO DRILL");
-  EXPECT_EQ(onlyNone.Row(3),
-            "None of 500 tanru drawn in a row can form a lujvo, so the drill ends here.");
+  EXPECT_EQ(onlyNone.Row(3), "None of 500 tanru drawn in a row can form a lujvo, so the drill ends here.");
   EXPECT_EQ(onlyNone.Row(23), "Hit any key to return to the menu");
-  EXPECT_TRUE(onlyNone.state.QuitRequested);
+  EXPECT_TRUE(onlyNone.state.control.QuitRequested);
   EXPECT_EQ(onlyNone.keys.Pending(), 0u);
 }
 
@@ -183,7 +188,7 @@ TEST_F(LujvoDrillTest, EmptyDictionaryEndsTheDrillWithoutDrawing) {
   ModeHarness empty{Dictionary{}};
   empty.ChooseMenu('1');
   empty.keys.Type(' ');
-  RunLujvoDrill(empty.state);
+  RunLujvoDrill(empty.mode);
   EXPECT_TRUE(empty.random.requested.empty());
   EXPECT_EQ(empty.Row(3), "The dictionary holds no gismu, so there is no tanru to ask about.");
   EXPECT_EQ(empty.Row(23), "Hit any key to return to the menu");

@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-using testing::ModeHarness;
+using test::ModeHarness;
 
 const std::string Prompt = "Enter English keywords.  Use TABs between items.  Use \"*\" to exit.";
 
@@ -20,18 +20,17 @@ const std::string Prompt = "Enter English keywords.  Use TABs between items.  Us
 // maurklesi, zmadyklesi; ranked (ties in that order):
 const char* const MoreClassRows[] = {
     // rows 6 to 14, column 1 (32 places: the first 16 are on the left)
-    "maukle=26653",   "zmalei=26653",    "zmakle=26642",
-    "maurlei=25564",  "zmaklesi=24603",  "zmadylei=24523",
-    "zmadykle=24512", "maurklesi=23514", "zmadyklesi=22473",
+    "maukle=26653",   "zmalei=26653",   "zmakle=26642",    "maurlei=25564",    "zmaklesi=24603",
+    "zmadylei=24523", "zmadykle=24512", "maurklesi=23514", "zmadyklesi=22473",
 };
 
 // The panes as typed (Tab between them), then "*" at the pause.
 void PlayOneTurn(ModeHarness& h, const std::string& panes) {
   h.ChooseMenu('3');
   h.keys.Type(panes).Enter().Type('*');
-  RunMachineGenerate(h.state);
+  RunMachineGenerate(h.mode);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
   EXPECT_TRUE(h.random.requested.empty());
 }
 
@@ -59,7 +58,7 @@ TEST(MachineGenerateModeTest, EmptyPanesAreSkippedNotCounted) {
   PlayOneTurn(h, "\tMore\t\t\t\tclass");
   EXPECT_EQ(h.Row(5), "*************** Possibilities: 9 ****************");
   EXPECT_EQ(h.Row(6), "maukle=26653");
-  EXPECT_EQ(h.state.tanru.Count, 2);
+  EXPECT_EQ(h.state.work.tanru.Count, 2);
 }
 
 TEST(MachineGenerateModeTest, MoreThan32FormedListsThe32Best) {
@@ -107,11 +106,9 @@ TEST(MachineGenerateModeTest, EachErrorStandsBelowThePaneWhereEditingEnded) {
     std::string text;  // the row's start: the error over the separators it reaches
   };
   const Case cases[] = {
-      {"nothing typed: written over the second pane row", "", 3,
-       "No words entered    " + seps3.substr(20)},
+      {"nothing typed: written over the second pane row", "", 3, "No words entered    " + seps3.substr(20)},
       {"one keyword", "dog", 3, "A lujvo must be made of more than one gismu" + seps3.substr(43)},
-      {"the first miss is named", "dog\tcat\tbird", 3,
-       "Cannot find \"CAT\" in the dictionary"},
+      {"the first miss is named", "dog\tcat\tbird", 3, "Cannot find \"CAT\" in the dictionary"},
       {"ended in pane 4: the row below the panes", "big\t\t\tcat", 4,
        "Cannot find \"CAT\" in the dictionary"},
       {"a star outside pane 1 is a keyword", "dog\t*", 3, "Cannot find \"*\" in the dictionary"},
@@ -119,8 +116,7 @@ TEST(MachineGenerateModeTest, EachErrorStandsBelowThePaneWhereEditingEnded) {
       {"a pane of blanks is a keyword", "dog\t  ", 3, "Cannot find \"  \" in the dictionary"},
       // Accents are on from the first keyword screen; capitals leave the
       // accented letter (0x82) as it is.
-      {"an accent typed with its marker", "cafe/\tdog", 3,
-       "Cannot find \"CAF\x82\" in the dictionary"},
+      {"an accent typed with its marker", "cafe/\tdog", 3, "Cannot find \"CAF\x82\" in the dictionary"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -137,7 +133,7 @@ TEST(MachineGenerateModeTest, EachTurnNamesItsOwnFirstMiss) {
   h.ChooseMenu('3');
   h.keys.Type("dog\tcat").Enter().Type(' ');
   h.keys.Type("big\tbird").Enter().Type('*');
-  RunMachineGenerate(h.state);
+  RunMachineGenerate(h.mode);
   EXPECT_EQ(h.keys.Pending(), 0u);
   EXPECT_EQ(h.Row(3).substr(0, 36), "Cannot find \"BIRD\" in the dictionary");
 }
@@ -145,14 +141,14 @@ TEST(MachineGenerateModeTest, EachTurnNamesItsOwnFirstMiss) {
 TEST(MachineGenerateModeTest, StarInPaneOneEndsAtOnceAndErrorsDoNotOutliveTheirTurn) {
   ModeHarness h;
   h.ChooseMenu('3');
-  h.keys.Type("dog").Enter().Type(' ');            // error, then another turn
-  h.keys.Type("more\tclass").Enter().Type('x');     // a good turn, then another
-  h.keys.Type("*\tmore\tclass").Enter();           // out, nothing looked up
-  RunMachineGenerate(h.state);
-  EXPECT_TRUE(h.state.QuitRequested);
+  h.keys.Type("dog").Enter().Type(' ');          // error, then another turn
+  h.keys.Type("more\tclass").Enter().Type('x');  // a good turn, then another
+  h.keys.Type("*\tmore\tclass").Enter();         // out, nothing looked up
+  RunMachineGenerate(h.mode);
+  EXPECT_TRUE(h.state.control.QuitRequested);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_EQ(h.state.tanru.Count, 0);
-  EXPECT_FALSE(h.state.ErrorFlag);
+  EXPECT_EQ(h.state.work.tanru.Count, 0);
+  EXPECT_FALSE(h.state.error.ErrorFlag);
   EXPECT_EQ(h.Row(2).substr(0, 1), "*");
   EXPECT_EQ(h.Row(5), "");  // the screen was cleared for the last turn
   EXPECT_EQ(h.Row(23), "");

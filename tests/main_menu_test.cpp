@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/scan_codes.h"
-#include "console/system_services.h"
-#include "console/text_file.h"
-#include "shell/program_state.h"
-#include "shell/startup.h"
+#include "app/program_state.h"
+#include "app/startup.h"
+#include "platform/scan_codes.h"
+#include "platform/system_services.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
+#include "support/memory_text_file.h"
 
 namespace kv {
 namespace {
@@ -27,7 +28,7 @@ struct Sight {
   std::vector<std::string> rows;  // rows 1..25 as RowBytes, rows[0] is row 1
   int column = 0;
   int row = 0;
-  std::uint8_t attribute = 0;      // the console's current attribute
+  std::uint8_t attribute = 0;        // the console's current attribute
   std::uint8_t cornerAttribute = 0;  // the attribute of the cell at column 4, row 1
   bool errorFlag = false;
   std::string errorText;
@@ -52,13 +53,13 @@ class WatchingKeyboard : public Keyboard {
     s.attribute = screen_.TextAttr();
     s.cornerAttribute = screen_.Cell(4, 1).attribute;
     if (state != nullptr) {
-      s.errorFlag = state->ErrorFlag;
-      s.errorText = state->ErrorText.str();
-      s.quitRequested = state->QuitRequested;
-      s.layout[0] = state->InputTopRow;
-      s.layout[1] = state->AnswerRow;
-      s.layout[2] = state->ListTopRow;
-      s.layout[3] = state->ListMaxShown;
+      s.errorFlag = state->error.ErrorFlag;
+      s.errorText = state->error.ErrorText.str();
+      s.quitRequested = state->control.QuitRequested;
+      s.layout[0] = state->layout.InputTopRow;
+      s.layout[1] = state->layout.AnswerRow;
+      s.layout[2] = state->layout.ListTopRow;
+      s.layout[3] = state->layout.ListMaxShown;
     }
     sights.push_back(s);
     return script.ReadKey();
@@ -120,9 +121,9 @@ struct ProgramRun {
 
   WatchedConsole console;
   WatchingKeyboard keyboard;
-  testing::FixedClock clock;
+  test::FixedClock clock;
   MersenneRandom random;
-  testing::RecordingPause pause;
+  test::RecordingPause pause;
   MemoryTextFile file;
   ProgramState state;
   int status = -1;
@@ -214,14 +215,18 @@ TEST(TitleScreen, TheProgramWritesInCyanOnTheStartBackground) {
 
 TEST(StartUp, SeedsTheRandomSourceOnceFromTheClock) {
   ProgramRun run;
-  testing::ScriptedRandom scripted;
+  test::ScriptedRandom scripted;
   ProgramState state(Platform{run.console, run.keyboard, run.clock, scripted, run.pause, run.file});
   run.keyboard.script.Type("xQ");
   EXPECT_EQ(RunProgram(state), 0);
   EXPECT_EQ(scripted.seeds, std::vector<std::uint32_t>{4242});
-  EXPECT_EQ(state.dictionary.Count(), 1342);
-  EXPECT_GT(state.rafsiIndex.Count(), 0);
-  EXPECT_EQ(state.TanruLineReserve, 3);  // the cluster tables' step ran
+  EXPECT_EQ(state.lexicon.dictionary.Count(), 1342);
+  EXPECT_GT(state.lexicon.rafsiIndex.Count(), 0);
+  EXPECT_FALSE(state.lexicon.clusters.PermissibleInitials.empty());  // the cluster tables' step ran
+  // The values the first turns read before any turn has set them.
+  EXPECT_TRUE(state.work.TypedWord.empty());
+  EXPECT_EQ(state.work.TypedWordScore, 0);
+  EXPECT_EQ(TanruLineReserve, 3);
 }
 
 TEST(MainMenu, ShowsItsRowsWithTheirTrailingBlanks) {
@@ -241,7 +246,7 @@ TEST(MainMenu, QuitsOnEitherQWithTheExitSteps) {
     EXPECT_FALSE(run.ended);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.state.MenuChoice, keys[1]);
-    EXPECT_EQ(run.state.LastKey, keys[0]);
+    EXPECT_EQ(run.state.control.LastKey, keys[0]);
     // Back in the saved mode: the screen cleared, the start colours back.
     EXPECT_EQ(run.console.modesSet, std::vector<std::int16_t>{7});
     EXPECT_EQ(run.console.beforeModeChange[0][17], Padded(std::string("Enter your choice: ") + keys[1]));
@@ -293,7 +298,7 @@ TEST(MainMenu, AnExtendedKeyIsTwoPresses) {
     for (std::uint8_t k : c.keys) run.keyboard.script.Type(static_cast<char>(k));
     run.Start();
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.state.LastKey, c.lastKey);
+    EXPECT_EQ(run.state.control.LastKey, c.lastKey);
     ASSERT_EQ(run.keyboard.sights.size(), c.reads);
     EXPECT_EQ(run.keyboard.script.Pending(), 0u);
     if (c.keys[0] != 0) {
@@ -333,7 +338,8 @@ TEST(StartUp, AMissingDictionaryEndsWithTheFileErrorAfterThePause) {
 TEST(StartUp, AFullRafsiIndexWritesItsMessageAndTakesTheExitSteps) {
   // 1000 gismu of five rafsi each: more than the index's 4600.
   std::string bytes;
-  for (int i = 0; i < 1000; ++i) bytes += "gaaaa aaa1bbb2cccc3dddd5eeeee7k" + std::to_string(1000 + i) + "\r\n";
+  for (int i = 0; i < 1000; ++i)
+    bytes += "gaaaa aaa1bbb2cccc3dddd5eeeee7k" + std::to_string(1000 + i) + "\r\n";
   ProgramRun run(bytes);
   run.keyboard.script.Type("x");
   EXPECT_EQ(run.Start(), "Too many rafsi for table - contact programmer.");
@@ -350,8 +356,8 @@ TEST(StartUp, AFullRafsiIndexWritesItsMessageAndTakesTheExitSteps) {
 // Keys that take each mode to its end at once, or through one turn.
 struct ModeVisit {
   char choice;
-  const char* leave;         // keys typed in the mode
-  const char* firstScreen;   // a text of the mode's first screen
+  const char* leave;        // keys typed in the mode
+  const char* firstScreen;  // a text of the mode's first screen
 };
 
 const ModeVisit Visits[] = {

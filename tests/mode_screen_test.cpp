@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "console/scan_codes.h"
+#include "modes/mode_turns.h"
+#include "platform/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {
 namespace {
 
-using testing::ModeHarness;
+using test::ModeHarness;
 
 class ModeScreenTest : public ::testing::Test {
  protected:
@@ -29,10 +30,9 @@ class ModeScreenTest : public ::testing::Test {
 TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
   for (std::int16_t top : {2, 10}) {
     SCOPED_TRACE(top);
-    h.state.InputTopRow = top;
-    h.state.keywordForm.fields[2].text = "left over";
-    ResetModeForms(h.state);
-    const InputForm& f = h.state.keywordForm;
+    h.state.forms.keywordForm.fields[2].text = "left over";
+    ResetModeForms(h.state.forms, top);
+    const InputForm& f = h.state.forms.keywordForm;
     ASSERT_EQ(f.fieldCount, 6);
     const int rows[] = {top, top, top, top + 1, top + 1, top + 1};
     const int columns[] = {1, 24, 47, 1, 24, 47};
@@ -45,7 +45,7 @@ TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
       EXPECT_TRUE(f.fields[i].editable);
       EXPECT_TRUE(f.fields[i].text.empty());
     }
-    for (const InputForm* form : {&h.state.keywordForm, &h.state.answerLineForm}) {
+    for (const InputForm* form : {&h.state.forms.keywordForm, &h.state.forms.answerLineForm}) {
       EXPECT_TRUE(form->stayInField);
       EXPECT_FALSE(form->clearScreen);
       EXPECT_EQ(form->screenAttribute, 3);
@@ -53,14 +53,15 @@ TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
       EXPECT_EQ(form->exitKeyCount, 0);
       EXPECT_EQ(form->tabOrder[1], 0);
     }
-    EXPECT_EQ(h.state.answerLineForm.fieldCount, 1);
-    EXPECT_EQ(h.state.answerLineForm.fields[1].attribute, 3);
+    EXPECT_EQ(h.state.forms.answerLineForm.fieldCount, 1);
+    EXPECT_EQ(h.state.forms.answerLineForm.fields[1].attribute, 3);
   }
 }
 
 TEST_F(ModeScreenTest, PaneSeparatorsFollowPanesOneToFive) {
   DrawPaneSeparators(console, 10);
-  EXPECT_EQ(h.Row(10), std::string(20, ' ') + " + " + std::string(20, ' ') + " + " + std::string(20, ' ') + " +");
+  EXPECT_EQ(h.Row(10),
+            std::string(20, ' ') + " + " + std::string(20, ' ') + " + " + std::string(20, ' ') + " +");
   EXPECT_EQ(h.Row(11), std::string(20, ' ') + " + " + std::string(20, ' ') + " +");
   EXPECT_EQ(h.Row(9), "");
   EXPECT_EQ(h.Row(12), "");
@@ -140,25 +141,36 @@ TEST_F(ModeScreenTest, ListingFillsTheLeftColumnFirstAndLeavesMissingPlacesBlank
   };
   const std::string pad39(39, ' ');
   const Case cases[] = {
-      {"drill: 20 places, 12 candidates", 10, 20, 12, 12,
+      {"drill: 20 places, 12 candidates",
+       10,
+       20,
+       12,
+       12,
        {{10, "*************** Possibilities: 12 ****************"},
         {11, "w1=999 " + std::string(33, ' ') + "w11=989"},
         {12, "w2=998 " + std::string(33, ' ') + "w12=988"},
         {13, "w3=997"},
         {20, "w10=990"},
         {21, ""}}},
-      {"generator: 32 places, all full, far more formed", 5, 32, 32, 1234,
+      {"generator: 32 places, all full, far more formed",
+       5,
+       32,
+       32,
+       1234,
        {{5, "*************** Possibilities: 1234 ****************"},
         {6, "w1=999 " + std::string(33, ' ') + "w17=983"},
         {21, "w16=984" + std::string(33, ' ') + "w32=968"},
         {22, ""}}},
-      {"an odd number of places gives the right column the extra one", 2, 5, 5, 5,
+      {"an odd number of places gives the right column the extra one",
+       2,
+       5,
+       5,
+       5,
        {{3, "w1=999 " + std::string(33, ' ') + "w3=997"},
         {4, "w2=998 " + std::string(33, ' ') + "w4=996"},
         {5, std::string(40, ' ') + "w5=995"},
         {6, ""}}},
-      {"nothing formed", 5, 32, 0, 0,
-       {{5, "*************** Possibilities: 0 ****************"}, {6, ""}}},
+      {"nothing formed", 5, 32, 0, 0, {{5, "*************** Possibilities: 0 ****************"}, {6, ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -206,13 +218,13 @@ TEST_F(ModeScreenTest, PauseReadsOneByteAndOnlyAStarEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    h.state.QuitRequested = false;
+    h.state.control.QuitRequested = false;
     console.ClearScreen();
     h.keys.Type(c.keys);
-    AskContinueOrEnd(h.state);
+    AskContinueOrEnd(h.console, h.keys, h.state.control);
     EXPECT_EQ(h.Row(23), "Hit any key to continue, * to end");
-    EXPECT_EQ(h.state.QuitRequested, c.quit);
-    EXPECT_EQ(h.state.LastKey, c.lastKey);
+    EXPECT_EQ(h.state.control.QuitRequested, c.quit);
+    EXPECT_EQ(h.state.control.LastKey, c.lastKey);
     EXPECT_EQ(h.keys.Pending(), c.left);
     if (c.left > 0) {
       EXPECT_EQ(h.keys.ReadKey(), scan::PgDn);

@@ -1,8 +1,8 @@
 // The committed dictionary: that it is what the converter makes of the gismu
 // list, and that the program reads it as intended.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
-#include "shell/text_utils.h"
+#include "base/text_utils.h"
+#include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -43,7 +43,7 @@ std::string Trimmed(const std::string& text) {
 
 Dictionary LoadCommitted() {
   MemoryConsole console;
-  testing::RecordingPause pause;
+  test::RecordingPause pause;
   DiskTextFile file;
   Dictionary dictionary;
   try {
@@ -61,13 +61,15 @@ TEST(RafdataFile, IsReproducedByteForByteFromTheGismuList) {
   const std::string converter = KV_BINARY_DIR "/make-rafdata";
   ASSERT_TRUE(fs::exists(converter)) << converter << " is not built (target make-rafdata)";
   const fs::path out = fs::temp_directory_path() / ("kv_rafdata_" + std::to_string(::getpid()) + ".eng");
-  const std::string command = "'" + converter + "' '" + GismuListPath + "' '" + out.string() + "' 2>/dev/null";
+  const std::string command =
+      "'" + converter + "' '" + GismuListPath + "' '" + out.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::string made = ReadBytes(out.string());
   fs::remove(out);
   const std::string committed = ReadBytes(RafdataPath);
   ASSERT_EQ(made.size(), committed.size());
-  EXPECT_TRUE(made == committed) << "data/RAFDATA.ENG differs from what make-rafdata makes of " << GismuListPath;
+  EXPECT_TRUE(made == committed) << "data/RAFDATA.ENG differs from what make-rafdata makes of "
+                                 << GismuListPath;
 }
 
 TEST(RafdataFile, Holds1342LinesWithCrLfEnds) {
@@ -103,7 +105,8 @@ TEST(RafdataFile, LoadsSortedByStoredKeywordWithConsistentSlots) {
     const std::string lower = Text5(e.Rafsi[5]).str();
     EXPECT_EQ(ToUpper(lower).str(), e.Gismu.str());
     EXPECT_EQ(e.Rafsi[4].str(), lower.substr(0, 4));
-    const bool ccv = lower[1] != 'a' && lower[1] != 'e' && lower[1] != 'i' && lower[1] != 'o' && lower[1] != 'u';
+    const bool ccv =
+        lower[1] != 'a' && lower[1] != 'e' && lower[1] != 'i' && lower[1] != 'o' && lower[1] != 'u';
     EXPECT_EQ(e.Form[4], ccv ? FormCCVC : FormCVCC);
     EXPECT_EQ(e.Form[5], ccv ? FormCCVCV : FormCVCCV);
     // Slots 1 to 3: blank with code 0, or a rafsi of the slot's forms.
@@ -127,7 +130,8 @@ TEST(RafdataFile, LoadsSortedByStoredKeywordWithConsistentSlots) {
 }
 
 TEST(RafdataFile, ShowsTheProgramTheGismuListsRafsiAndKeywords) {
-  if (!fs::exists(GismuListPath)) GTEST_SKIP() << GismuListPath << " is missing (Debian package lojban-common)";
+  if (!fs::exists(GismuListPath))
+    GTEST_SKIP() << GismuListPath << " is missing (Debian package lojban-common)";
   const Dictionary d = LoadCommitted();
   std::map<std::string, const GismuEntry*> byGismu;
   for (const GismuEntry& e : d.Entries) byGismu[e.Gismu.str()] = &e;
@@ -156,7 +160,9 @@ TEST(RafdataFile, ShowsTheProgramTheGismuListsRafsiAndKeywords) {
     const char* keyword;
     const char* rafsi3;
     int form3;
-  } known[] = {{"BACRU", "UTTER", "ba'u", FormCVhV}, {"COKCU", "SOAK UP", "", FormEmpty}, {"BAJRA", "RUN", "", FormEmpty}};
+  } known[] = {{"BACRU", "UTTER", "ba'u", FormCVhV},
+               {"COKCU", "SOAK UP", "", FormEmpty},
+               {"BAJRA", "RUN", "", FormEmpty}};
   for (const auto& k : known) {
     SCOPED_TRACE(k.gismu);
     ASSERT_TRUE(byGismu.contains(k.gismu));

@@ -1,4 +1,4 @@
-#include "shell/rafsi_index.h"
+#include "lexicon/rafsi_index.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace kv {
 namespace {
 
-using testing::MakeDictionary;
-using testing::MakeEntry;
+using test::MakeDictionary;
+using test::MakeEntry;
 
 using Items = std::vector<std::pair<std::string, int>>;
 
@@ -33,7 +33,8 @@ TEST(BuildRafsiIndex, TakesEveryFilledSlotTrimmedAndSorted) {
   const BuildCase cases[] = {
       {"no entries", MakeDictionary({}), {}},
       {"only blank slots",
-       MakeDictionary({MakeEntry("A", "aaaaa", {{"   ", 0}, {"   ", 0}, {"", 0}, {"    ", 0}, {"     ", 0}})}),
+       MakeDictionary(
+           {MakeEntry("A", "aaaaa", {{"   ", 0}, {"   ", 0}, {"", 0}, {"    ", 0}, {"     ", 0}})}),
        {}},
       {"some slots, all five looked at",
        MakeDictionary({MakeEntry("A", "", {{"zu ", 1}, {"   ", 0}, {"", 0}, {"    ", 0}, {"zunle", 7}}),
@@ -70,13 +71,13 @@ TEST(BuildRafsiIndex, TakesEveryFilledSlotTrimmedAndSorted) {
 // exchanges 1,3 giving a4 a2 b5; range 4..5 exchanges 4,5 giving b1 b3.
 // A stable sort would give a2 a4 b1 b3 b5 instead.
 TEST(SortRafsiIndex, LeavesEqualRafsiWhereTheMiddlePivotQuicksortPutsThem) {
-  RafsiIndex index = testing::RafsiOnly({"b", "a", "b", "a", "b"});
+  RafsiIndex index = test::RafsiOnly({"b", "a", "b", "a", "b"});
   SortRafsiIndex(index);
   EXPECT_EQ(ItemsOf(index), (Items{{"a", 4}, {"a", 2}, {"b", 5}, {"b", 1}, {"b", 3}}));
 }
 
 TEST(SortRafsiIndex, OrdersByUnsignedBytesWithPrefixesFirst) {
-  RafsiIndex index = testing::RafsiOnly({"\x82", "ab", "a", "zz", "abc", "A", "b"});
+  RafsiIndex index = test::RafsiOnly({"\x82", "ab", "a", "zz", "abc", "A", "b"});
   SortRafsiIndex(index);
   EXPECT_EQ(ItemsOf(index),
             (Items{{"A", 6}, {"a", 3}, {"ab", 2}, {"abc", 5}, {"b", 7}, {"zz", 4}, {"\x82", 1}}));
@@ -92,7 +93,8 @@ Dictionary FiveRafsiEach(int n) {
   for (int i = 0; i < n; ++i) {
     GismuEntry e;
     for (int k = 1; k <= 5; ++k) {
-      e.Rafsi[static_cast<std::size_t>(k)] = std::string(1, static_cast<char>('a' + k - 1)) + std::to_string(i);
+      e.Rafsi[static_cast<std::size_t>(k)] =
+          std::string(1, static_cast<char>('a' + k - 1)) + std::to_string(i);
       e.Form[static_cast<std::size_t>(k)] = 1;
     }
     d.Entries.push_back(e);
@@ -108,8 +110,9 @@ TEST(BuildRafsiIndex, FillsExactlyToCapacityWithoutError) {
   BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
   EXPECT_EQ(index.Count(), 4600);
   EXPECT_FALSE(errorFlag);
-  EXPECT_TRUE(std::is_sorted(index.Items.begin(), index.Items.end(),
-                             [](const RafsiIndexItem& a, const RafsiIndexItem& b) { return a.Rafsi < b.Rafsi; }));
+  EXPECT_TRUE(
+      std::is_sorted(index.Items.begin(), index.Items.end(),
+                     [](const RafsiIndexItem& a, const RafsiIndexItem& b) { return a.Rafsi < b.Rafsi; }));
 }
 
 TEST(BuildRafsiIndex, OverflowKeepsTheFirstInDictionaryOrderAndRaisesTheError) {
@@ -120,7 +123,8 @@ TEST(BuildRafsiIndex, OverflowKeepsTheFirstInDictionaryOrderAndRaisesTheError) {
   bool errorFlag = false;
   Text80 errorText;
   BuildRafsiIndex(d, index, 7, errorFlag, errorText);
-  EXPECT_EQ(ItemsOf(index), (Items{{"a0", 1}, {"a1", 2}, {"b0", 1}, {"b1", 2}, {"c0", 1}, {"d0", 1}, {"e0", 1}}));
+  EXPECT_EQ(ItemsOf(index),
+            (Items{{"a0", 1}, {"a1", 2}, {"b0", 1}, {"b1", 2}, {"c0", 1}, {"d0", 1}, {"e0", 1}}));
   EXPECT_TRUE(errorFlag);
   EXPECT_EQ(errorText, "Too many rafsi for table - contact programmer.");
 

@@ -6,40 +6,36 @@
 #include <utility>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/text_file.h"
-#include "morphology/cluster_rules.h"
+#include "base/text_utils.h"
+#include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
+#include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/translation.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
-#include "shell/text_utils.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/memory_console.h"
 
 namespace kv {
 namespace {
 
 struct RealEngine {
-  Dictionary dictionary;
-  RafsiIndex index;
-  ClusterTables tables;
+  Lexicon lexicon;
+  const Dictionary& dictionary = lexicon.dictionary;
+  const RafsiIndex& index = lexicon.rafsiIndex;
   bool indexError = false;
 };
 
 const RealEngine& Real() {
   static const RealEngine engine = [] {
     RealEngine e;
-    Text80 typed;
-    std::int16_t score = 0;
-    std::int16_t reserve = 0;
-    InitClusterTables(e.tables, typed, score, reserve);
     DiskTextFile file;
     MemoryConsole console;
-    testing::RecordingPause pause;
-    LoadDictionary(e.dictionary, DictionaryCapacity, file, console, pause, KV_DATA_DIR "/RAFDATA.ENG");
-    Text80 text;
-    BuildRafsiIndex(e.dictionary, e.index, RafsiIndexCapacity, e.indexError, text);
+    test::RecordingPause pause;
+    TurnError error;
+    StartEngine(e.lexicon, file, console, pause, error, KV_DATA_DIR "/RAFDATA.ENG");
+    e.indexError = error.ErrorFlag;
     return e;
   }();
   return engine;
@@ -104,16 +100,14 @@ TEST(RealDictionary, TranslatesLujvoALearnerKnows) {
   const RealEngine& e = Real();
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.word);
-    TanruRecord tanru;
-    CandidateList list;
-    ClearTanru(tanru, list, 6);
-    Text80 typed(c.word);
-    Text80 pattern;
-    std::int16_t score = 0;
-    std::int16_t count = 0;
-    bool flag = false;
-    Text80 text;
-    TranslateLujvo(e.tables, e.dictionary, e.index, typed, pattern, tanru, list, score, count, flag, text);
+    WorkingRecords work;
+    TurnError error;
+    const TanruRecord& tanru = work.tanru;
+    const bool& flag = error.ErrorFlag;
+    const Text80& text = error.ErrorText;
+    ClearTanru(work.tanru, work.candidates, 6);
+    work.TypedWord = c.word;
+    TranslateLujvo(e.lexicon, work, error);
     EXPECT_EQ(text.str(), c.error);
     EXPECT_EQ(flag, std::string(c.error).size() > 0);
     if (flag) continue;
@@ -132,15 +126,12 @@ TEST(RealDictionary, TranslatesLujvoALearnerKnows) {
 TEST(RealDictionary, TheTypedLujvoGetsItsScore) {
   // baurtavla: L 9, H 1, R 8 + 1, V 2 + 2: 23000 + 400 + 90 + 4.
   const RealEngine& e = Real();
-  TanruRecord tanru;
-  CandidateList list;
-  Text80 typed("baurtavla");
-  Text80 pattern;
-  std::int16_t score = 0;
-  std::int16_t count = 0;
-  bool flag = false;
-  Text80 text;
-  TranslateLujvo(e.tables, e.dictionary, e.index, typed, pattern, tanru, list, score, count, flag, text);
+  WorkingRecords work;
+  TurnError error;
+  const std::int16_t& score = work.TypedWordScore;
+  const std::int16_t& count = work.LujvoFormedCount;
+  work.TypedWord = "baurtavla";
+  TranslateLujvo(e.lexicon, work, error);
   EXPECT_EQ(score, 23494);
   EXPECT_EQ(count, 1);
 }
@@ -155,19 +146,18 @@ struct Generated {
 
 Generated Generate(const std::vector<std::string_view>& keywords) {
   const RealEngine& e = Real();
-  TanruRecord tanru;
-  CandidateList list;
-  ClearTanru(tanru, list, 6);
+  WorkingRecords work;
+  TurnError error;
+  const CandidateList& list = work.candidates;
+  ClearTanru(work.tanru, work.candidates, 6);
   Generated g;
-  bool flag = false;
-  Text80 text;
-  Text80 typed;
-  std::int16_t typedScore = 0;
-  TakeKeywords(keywords, tanru, flag, text);
-  GenerateLujvo(e.tables, e.dictionary, tanru, list, typed, typedScore, g.count, flag, text);
-  g.error = text.str();
+  TakeKeywords(keywords, work.tanru, error.ErrorFlag, error.ErrorText);
+  GenerateLujvo(e.lexicon, work, error);
+  g.count = work.LujvoFormedCount;
+  g.error = error.ErrorText.str();
   for (int i = 1; i <= list.Count; ++i)
-    g.ranked.emplace_back(list.Words[static_cast<std::size_t>(i)].str(), list.Scores[static_cast<std::size_t>(i)]);
+    g.ranked.emplace_back(list.Words[static_cast<std::size_t>(i)].str(),
+                          list.Scores[static_cast<std::size_t>(i)]);
   return g;
 }
 

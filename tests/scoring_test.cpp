@@ -12,11 +12,11 @@
 namespace kv {
 namespace {
 
-using testing::Chosen;
-using testing::Component;
-using testing::Tanru;
+using test::Chosen;
+using test::Component;
+using test::Tanru;
 
-using testing::Tables;
+using test::Tables;
 
 struct ScoreCase {
   const char* name;
@@ -35,7 +35,8 @@ TEST(ScoreLujvo, AddsUpLengthApostrophesHyphensWeightsAndVowels) {
       // L 8, H 1, R 2+8, V 1+2: 24000 + 400 + 100 + 3.
       {"CVCC + y + CVV", Chosen({{"bank", 5}, {"bai", 3}}), "bankybai", 24503},
       // L 30, H 5, R 5*2+1, V 5*1+2: 2000 + 0 + 110 + 7.
-      {"the longest lujvo", Chosen({{"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"gerku", 7}}),
+      {"the longest lujvo",
+       Chosen({{"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"bank", 5}, {"gerku", 7}}),
        "bankybankybankybankybankygerku", 2117},
       // L 5, R 1, V 2: 27000 + 500 + 10 + 2.
       {"one gismu", Chosen({{"gerku", 7}}), "gerku", 27512},
@@ -150,9 +151,11 @@ TEST(FormAllLujvo, RanksEveryLujvoWithTiesInTheOrderFormed) {
     Ranked ranked;
   };
   const Case cases[] = {
-      {"bai first", Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"sai", 3}, {"gerku", 7}})}),
+      {"bai first",
+       Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"sai", 3}, {"gerku", 7}})}),
        {{"blabai", 26653}, {"blasai", 26653}, {"blagerku", 24583}}},
-      {"sai first", Tanru({Component({{"bla", 2}}), Component({{"gerku", 7}, {"sai", 3}, {"bai", 3}})}),
+      {"sai first",
+       Tanru({Component({{"bla", 2}}), Component({{"gerku", 7}, {"sai", 3}, {"bai", 3}})}),
        {{"blasai", 26653}, {"blabai", 26653}, {"blagerku", 24583}}},
       {"the same text twice is kept twice",
        Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"bai", 3}})}),
@@ -170,7 +173,8 @@ TEST(FormAllLujvo, RanksEveryLujvoWithTiesInTheOrderFormed) {
 }
 
 TEST(FormAllLujvo, LeavesTheRecordAtTheLastLujvoFormed) {
-  const Formed f = FormAll(Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"sai", 3}, {"gerku", 7}})}));
+  const Formed f =
+      FormAll(Tanru({Component({{"bla", 2}}), Component({{"bai", 3}, {"sai", 3}, {"gerku", 7}})}));
   EXPECT_EQ(f.after.Lujvo, "blagerku");
   EXPECT_EQ(f.after.Score, 24583);
   bool exhausted = false;
@@ -187,8 +191,7 @@ TEST(FormAllLujvo, FindsTheTypedWordIgnoringCaseOnly) {
     std::int16_t after;
   };
   const Case cases[] = {
-      {"blasai", 0, 26653},
-      {"BlaSAI", 0, 26653},
+      {"blasai", 0, 26653}, {"BlaSAI", 0, 26653},
       {"blaysai", -7, -7},  // a hyphen letter more: not formed, the caller's value stays
       {"blasai ", 5, 5},    // not trimmed here
       {"", 3, 3},
@@ -210,7 +213,8 @@ TEST(FormAllLujvo, CountsEveryChoiceButKeepsTheBestThirtyTwo) {
   const Formed f = FormAll(Tanru({c, c, c}));
   EXPECT_EQ(f.count, 48);
   EXPECT_EQ(f.list.Count, 32);
-  for (int i = 1; i < 32; ++i) EXPECT_GE(f.list.Scores[static_cast<std::size_t>(i)], f.list.Scores[static_cast<std::size_t>(i + 1)]);
+  for (int i = 1; i < 32; ++i)
+    EXPECT_GE(f.list.Scores[static_cast<std::size_t>(i)], f.list.Scores[static_cast<std::size_t>(i + 1)]);
   EXPECT_EQ(f.list.Cutoff, f.list.Scores[32]);
   EXPECT_GT(f.list.Cutoff, 0);
   // Worked by hand: every rafsi begins with b, so bab (bb) and bank take y
@@ -230,7 +234,8 @@ TEST(FormAllLujvo, AFullListLetsInOnlyWhatBeatsItsLastEntry) {
   for (int last : {26653, 26652}) {
     SCOPED_TRACE(last);
     CandidateList full;
-    for (int i = 1; i <= 32; ++i) Insert(full, "w" + std::to_string(i), static_cast<std::int16_t>(last + 32 - i));
+    for (int i = 1; i <= 32; ++i)
+      Insert(full, "w" + std::to_string(i), static_cast<std::int16_t>(last + 32 - i));
     ASSERT_EQ(full.Cutoff, last);
     const Formed f = FormAll(t, "", 0, &full);
     EXPECT_EQ(f.count, 1);

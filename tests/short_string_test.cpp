@@ -1,9 +1,9 @@
-#include "shell/short_string.h"
+#include "base/short_string.h"
 
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
-#include "shell/program_state.h"
+#include "app/program_state.h"
+#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -22,7 +22,7 @@ TEST(ShortString, AssignmentAndAppendKeepTheFirstNBytes) {
 
 TEST(ShortString, ComparesUnsignedBytesWithPrefixFirst) {
   EXPECT_LT(Text20("AB"), Text20("ABC"));
-  EXPECT_LT(Text20("Z"), Text20("a"));  // capitals first
+  EXPECT_LT(Text20("Z"), Text20("a"));     // capitals first
   EXPECT_LT(Text20("z"), Text20("\x82"));  // bytes from 128 up sort last
   EXPECT_GT(Text5("  a"), Text5("     "));
   EXPECT_NE(Text5("abc"), Text5("ABC"));

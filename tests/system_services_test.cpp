@@ -1,4 +1,4 @@
-#include "console/system_services.h"
+#include "platform/system_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,17 @@
-#include "console/text_file.h"
+#include "platform/text_file.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/memory_text_file.h"
 
 namespace kv {
 namespace {
@@ -18,9 +21,9 @@ namespace fs = std::filesystem;
 // Reads a file to its end the way the loader does, failing on any result.
 std::vector<std::string> ReadAllLines(TextFile& file) {
   std::vector<std::string> lines;
-  file.Assign("ANY.TXT");
+  file.SetName("ANY.TXT");
   EXPECT_EQ(file.TakeResult(), 0);
-  file.Reset();
+  file.Open();
   EXPECT_EQ(file.TakeResult(), 0);
   for (int guard = 0; guard < 100; ++guard) {
     const bool atEnd = file.Eof();
@@ -51,9 +54,18 @@ const LinesCase LineCases[] = {
     {"lone CR ends a line", "a\rb\r", {"a", "b"}},
     {"CR CR is two line ends", "a\r\r\nb", {"a", "", "b"}},
     {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-    {"Ctrl-Z mid-line ends the file", "abc\r\nde\x1a" "fg\r\nhij\r\n", {"abc", "de"}},
-    {"Ctrl-Z at the start of a line", "abc\r\n\x1a" "def\r\n", {"abc"}},
-    {"Ctrl-Z as the first byte", "\x1a" "abc", {}},
+    {"Ctrl-Z mid-line ends the file",
+     "abc\r\nde\x1a"
+     "fg\r\nhij\r\n",
+     {"abc", "de"}},
+    {"Ctrl-Z at the start of a line",
+     "abc\r\n\x1a"
+     "def\r\n",
+     {"abc"}},
+    {"Ctrl-Z as the first byte",
+     "\x1a"
+     "abc",
+     {}},
     {"longer than 80: the rest is skipped", Long90 + "\r\nnext\r\n", {std::string(80, 'a'), "next"}},
     {"exactly 80", std::string(80, 'c') + "\r\n", {std::string(80, 'c')}},
     {"long last line without a line end", Long90, {std::string(80, 'a')}},
@@ -89,9 +101,9 @@ class DiskTextFileTest : public ::testing::Test {
   // The result code of opening name.
   static std::int16_t OpenResult(const std::string& name) {
     DiskTextFile file;
-    file.Assign(name);
+    file.SetName(name);
     EXPECT_EQ(file.TakeResult(), 0);  // naming never fails
-    file.Reset();
+    file.Open();
     return file.TakeResult();
   }
   fs::path dir_;
@@ -103,8 +115,8 @@ TEST_F(DiskTextFileTest, ReadsTheSameLinesAsTheMemoryFile) {
     const std::string path = Write("lines.txt", c.bytes);
     DiskTextFile file;
     std::vector<std::string> lines;
-    file.Assign(path);
-    file.Reset();
+    file.SetName(path);
+    file.Open();
     ASSERT_EQ(file.TakeResult(), 0);
     while (!file.Eof()) lines.push_back(file.ReadLine().str());
     file.Close();
@@ -117,8 +129,8 @@ TEST_F(DiskTextFileTest, ReadsAFileLargerThanOneBuffer) {
   std::string bytes;
   for (int i = 0; i < 3000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
   DiskTextFile file;
-  file.Assign(Write("big.txt", bytes));
-  file.Reset();
+  file.SetName(Write("big.txt", bytes));
+  file.Open();
   ASSERT_EQ(file.TakeResult(), 0);
   int count = 0;
   std::string last;
@@ -155,7 +167,8 @@ TEST_F(DiskTextFileTest, OpeningFailuresGiveTheirDosCodes) {
 TEST_F(DiskTextFileTest, AnUnreadableFileIsAccessDenied) {
   const std::string path = Write("locked.txt", "x\r\n");
   fs::permissions(path, fs::perms::none);
-  if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads files regardless of their mode (root)";
+  if (::access(path.c_str(), R_OK) == 0)
+    GTEST_SKIP() << "this user reads files regardless of their mode (root)";
   EXPECT_EQ(OpenResult(path), 5);
 }
 
@@ -163,7 +176,7 @@ TEST(TextFileResults, OperationsOutOfTurnLeaveTheirCodes) {
   {
     SCOPED_TRACE("never named");
     MemoryTextFile file("abc\r\n");
-    file.Reset();
+    file.Open();
     EXPECT_EQ(file.TakeResult(), 102);
     EXPECT_TRUE(file.Eof());
     EXPECT_EQ(file.TakeResult(), 103);
@@ -175,15 +188,15 @@ TEST(TextFileResults, OperationsOutOfTurnLeaveTheirCodes) {
   {
     SCOPED_TRACE("named, not opened");
     MemoryTextFile file("abc\r\n");
-    file.Assign("X");
+    file.SetName("X");
     file.ReadLine();
     EXPECT_EQ(file.TakeResult(), 103);
   }
   {
     SCOPED_TRACE("read past the end");
     MemoryTextFile file("abc\r\n");
-    file.Assign("X");
-    file.Reset();
+    file.SetName("X");
+    file.Open();
     EXPECT_EQ(file.ReadLine().str(), "abc");
     EXPECT_EQ(file.TakeResult(), 0);
     EXPECT_EQ(file.ReadLine().str(), "");
@@ -193,22 +206,22 @@ TEST(TextFileResults, OperationsOutOfTurnLeaveTheirCodes) {
   {
     SCOPED_TRACE("closed twice, then opened again from the start");
     MemoryTextFile file("abc\r\n");
-    file.Assign("X");
-    file.Reset();
+    file.SetName("X");
+    file.Open();
     file.ReadLine();
     file.Close();
     EXPECT_EQ(file.TakeResult(), 0);
     file.Close();
     EXPECT_EQ(file.TakeResult(), 103);
-    file.Reset();
+    file.Open();
     EXPECT_EQ(file.TakeResult(), 0);
     EXPECT_EQ(file.ReadLine().str(), "abc");
   }
   {
     SCOPED_TRACE("an opening that fails leaves the file closed");
     MemoryTextFile file = MemoryTextFile::Failing(5);
-    file.Assign("X");
-    file.Reset();
+    file.SetName("X");
+    file.Open();
     EXPECT_EQ(file.TakeResult(), 5);
     EXPECT_TRUE(file.Eof());
     EXPECT_EQ(file.TakeResult(), 103);
@@ -220,10 +233,10 @@ TEST(FileResultFromErrno, GivesTheNearestDosCode) {
     int error;
     std::int16_t code;
   } cases[] = {
-      {0, 0},         {ENOENT, 2},    {ENOTDIR, 3},     {ENAMETOOLONG, 3}, {ELOOP, 3},
-      {EMFILE, 4},    {ENFILE, 4},    {EACCES, 5},      {EPERM, 5},        {EISDIR, 5},
-      {EBADF, 6},     {EINVAL, 12},   {ENODEV, 15},     {ENXIO, 15},       {EIO, 161},
-      {ENOMEM, 1000 + ENOMEM},
+      {0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3},
+      {ELOOP, 3},   {EMFILE, 4}, {ENFILE, 4},  {EACCES, 5},
+      {EPERM, 5},   {EISDIR, 5}, {EBADF, 6},   {EINVAL, 12},
+      {ENODEV, 15}, {ENXIO, 15}, {EIO, 161},   {ENOMEM, 1000 + ENOMEM},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -1,10 +1,10 @@
-#include "console/text_screen.h"
+#include "platform/text_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/memory_console.h"
+#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 void FillRowsWithLetters(MemoryConsole& screen) {
   for (int row = 1; row <= ScreenRows; ++row) {
     screen.GotoXY(1, row);
-    screen.Write(std::string(row == ScreenRows ? ScreenColumns - 1 : ScreenColumns,
-                             static_cast<char>('A' + row - 1)));
+    screen.Write(
+        std::string(row == ScreenRows ? ScreenColumns - 1 : ScreenColumns, static_cast<char>('A' + row - 1)));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "shell/text_utils.h"
+#include "base/text_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@ TEST(TrimRight, RemovesOnlyTheTrailingRunOfBytesUpTo32) {
       {"", ""},
       {"abc", "abc"},
       {"abc   ", "abc"},
-      {"  abc  ", "  abc"},                        // leading blanks stay
-      {"soak up  ", "soak up"},                    // blanks between words stay
-      {"abc\t\r\n\x01 ", "abc"},                   // control characters count as blank
-      {std::string("ab\0\0", 4), "ab"},            // so does NUL
+      {"  abc  ", "  abc"},              // leading blanks stay
+      {"soak up  ", "soak up"},          // blanks between words stay
+      {"abc\t\r\n\x01 ", "abc"},         // control characters count as blank
+      {std::string("ab\0\0", 4), "ab"},  // so does NUL
       {"     ", ""},
       {std::string("\x01\x1f\x20", 3), ""},
-      {"a\x82  ", "a\x82"},                        // code 128 and up is not blank
+      {"a\x82  ", "a\x82"},  // code 128 and up is not blank
       {"\xff", "\xff"},
       {std::string(" \x20\x82", 3), std::string(" \x20\x82", 3)},
   };
@@ -47,7 +47,7 @@ TEST(ToUpper, CapitalisesOnlyAtoZ) {
       {"", ""},
       {"bacru", "BACRU"},
       {"ba'u Soak-Up 10", "BA'U SOAK-UP 10"},
-      {"az`{@[", "AZ`{@["},                 // the neighbours of a-z and A-Z stay
+      {"az`{@[", "AZ`{@["},                        // the neighbours of a-z and A-Z stay
       {"\x82\x81\xa4\x84x", "\x82\x81\xa4\x84X"},  // é ü ñ ä are left alone
   };
   for (const auto& c : cases) {

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "console/scan_codes.h"
 #include "modes/modes.h"
+#include "platform/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {
 namespace {
 
-using testing::ModeHarness;
+using test::ModeHarness;
 
 // The lujvo as typed, then "*" at the pause.
 void PlayOneTurn(ModeHarness& h, const std::string& typed) {
   h.ChooseMenu('4');
   h.keys.Type(typed).Enter().Type('*');
-  RunTranslateLujvo(h.state);
+  RunTranslateLujvo(h.mode);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
 }
 
 TEST(TranslateLujvoModeTest, ScreenOfAGoodLujvo) {
@@ -51,8 +51,7 @@ TEST(TranslateLujvoModeTest, GoodLujvoOfManyShapes) {
       {"gerku", " gerku", "DOG"},
       {"maukle   ", " mau kle", "MORE + CLASS"},  // trailing blanks are dropped
       // Exactly six rafsi pass the split.
-      {"zmaklezmaklezmakle", " zma kle zma kle zma kle",
-       "MORE + CLASS + MORE + CLASS + MORE + CLASS"},
+      {"zmaklezmaklezmakle", " zma kle zma kle zma kle", "MORE + CLASS + MORE + CLASS + MORE + CLASS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -101,7 +100,7 @@ TEST(TranslateLujvoModeTest, AnErrorDoesNotOutliveItsTurn) {
   h.ChooseMenu('4');
   h.keys.Type("maurkle").Enter().Type(' ');
   h.keys.Type("brage'u").Enter().Type('*');
-  RunTranslateLujvo(h.state);
+  RunTranslateLujvo(h.mode);
   EXPECT_EQ(h.keys.Pending(), 0u);
   EXPECT_EQ(h.Row(5), "brage'u");
   EXPECT_EQ(h.Row(7), "Rafsi:");
@@ -113,9 +112,9 @@ TEST(TranslateLujvoModeTest, StarAsTheAnswerEndsAtOnce) {
   ModeHarness h;
   h.ChooseMenu('4');
   h.keys.Type("* ").Enter();  // blanks after the star are dropped first
-  RunTranslateLujvo(h.state);
-  EXPECT_TRUE(h.state.QuitRequested);
-  EXPECT_FALSE(h.state.ErrorFlag);
+  RunTranslateLujvo(h.mode);
+  EXPECT_TRUE(h.state.control.QuitRequested);
+  EXPECT_FALSE(h.state.error.ErrorFlag);
   EXPECT_EQ(h.keys.Pending(), 0u);
   EXPECT_EQ(h.Row(5), "*");
   EXPECT_EQ(h.Rows(6, 25), std::string(19, '\n'));
@@ -125,11 +124,11 @@ TEST(TranslateLujvoModeTest, AccentsTurnedOnByAKeywordScreenStayOnHere) {
   ModeHarness h;
   h.ChooseMenu('3');
   h.keys.Type('*').Enter();
-  RunMachineGenerate(h.state);
-  h.state.QuitRequested = false;  // as the menu does before the next choice
+  RunMachineGenerate(h.mode);
+  h.state.control.QuitRequested = false;  // as the menu does before the next choice
   h.ChooseMenu('4');
   h.keys.Type("maukle/").Enter().Type('*');
-  RunTranslateLujvo(h.state);
+  RunTranslateLujvo(h.mode);
   EXPECT_EQ(h.keys.Pending(), 0u);
   EXPECT_EQ(h.Row(5), "maukl\x82");
 }
@@ -139,7 +138,7 @@ TEST(TranslateLujvoModeTest, PauseKeyOfTwoBytesFeedsItsCodeToTheNextLujvo) {
   h.ChooseMenu('4');
   // Down arrow at the pause: its code 'P' becomes the first letter typed.
   h.keys.Type("brage'u").Enter().Press(scan::Down).Type("ge'u").Enter().Type('*');
-  RunTranslateLujvo(h.state);
+  RunTranslateLujvo(h.mode);
   EXPECT_EQ(h.Row(5), "Pge'u");
   EXPECT_EQ(h.Row(7), "Cannot break into rafsi; not gismu in final position");
   EXPECT_EQ(h.keys.Pending(), 0u);

@@ -10,8 +10,8 @@
 namespace kv {
 namespace {
 
-using testing::ModeHarness;
-namespace draw = testing::draw;
+using test::ModeHarness;
+namespace draw = test::draw;
 
 // ZEAL + PLAN ties at the top between zaupli (formed 4th) and zbalau
 // (formed 6th), both 26653 (worked out by hand in lujvo_drill_test.cpp):
@@ -25,14 +25,13 @@ void PlayOneTurn(ModeHarness& h, std::initializer_list<int> tanru, const std::st
   h.Draw(tanru);
   h.Draw({n - 1});
   h.keys.Type(panes).Enter().Type('*');
-  RunTranslationDrill(h.state);
+  RunTranslationDrill(h.mode);
   EXPECT_EQ(h.random.Pending(), 0u);
   EXPECT_EQ(h.keys.Pending(), 0u);
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
 }
 
-const std::string Prompt =
-    "Enter English keywords for lujvo.  Use TABs between items.  Use \"*\" to exit.";
+const std::string Prompt = "Enter English keywords for lujvo.  Use TABs between items.  Use \"*\" to exit.";
 
 TEST(TranslationDrillTest, ScreenOfARightTranslation) {
   ModeHarness h;
@@ -54,7 +53,9 @@ TEST(TranslationDrillTest, ScreenOfAWrongTranslationShowsTheKeywords) {
   ModeHarness h;
   // Accents are on from the first keyword screen: e and "/" make 0x82.
   PlayOneTurn(h, ZealPlan, "plan\tze/al", 5);
-  EXPECT_EQ(h.Row(10).substr(0, 27), "plan" + std::string(16, ' ') + " + z\x82" "al");
+  EXPECT_EQ(h.Row(10).substr(0, 27), "plan" + std::string(16, ' ') +
+                                         " + z\x82"
+                                         "al");
   EXPECT_EQ(h.Row(14), "- Not correct -");
   EXPECT_EQ(h.Rows(15, 16), "\n");
   EXPECT_EQ(h.Row(17), "English:");
@@ -94,8 +95,8 @@ TEST(TranslationDrillTest, StarInTheFirstPaneEndsAtOnce) {
   h.Draw(ZealPlan);
   h.Draw({0});  // the message number is drawn before the star is seen
   h.keys.Type("*\tzeal").Enter();
-  RunTranslationDrill(h.state);
-  EXPECT_TRUE(h.state.QuitRequested);
+  RunTranslationDrill(h.mode);
+  EXPECT_TRUE(h.state.control.QuitRequested);
   EXPECT_EQ(h.Row(14), "");
   EXPECT_EQ(h.Row(23), "");
   EXPECT_EQ(h.keys.Pending(), 0u);
@@ -112,15 +113,15 @@ TEST(TranslationDrillTest, TanruThatFormsNoLujvoIsDrawnAgainAndTurnsGoOn) {
   h.Draw({draw::ThreeComponents, draw::Zeal, draw::Plan, draw::Dog, 7});
   h.keys.Type("big\tdog").Enter().Type(' ');
   h.keys.Type("zeal\tplan").Enter().Type('*');
-  RunTranslationDrill(h.state);
+  RunTranslationDrill(h.mode);
   // ZEAL + PLAN + DOG: a first zau or za'a would take "r" in a tanru of
   // three, so the best is zba + lau + ge'u, 10 letters, one CV'V, no
   // hyphen: 500 + 22000 + 500 + 10(7 + 8 + 6) + (1 + 2 + 2) = 23215, ahead
   // of zbaplige'u 23204 and zablauge'u 23195.
   EXPECT_EQ(h.Row(2), "zbalauge'u");
-  EXPECT_EQ(h.state.candidates.Scores[1], 23215);
-  EXPECT_EQ(h.state.candidates.Words[2], "zbaplige'u");
-  EXPECT_EQ(h.state.candidates.Scores[2], 23204);
+  EXPECT_EQ(h.state.work.candidates.Scores[1], 23215);
+  EXPECT_EQ(h.state.work.candidates.Words[2], "zbaplige'u");
+  EXPECT_EQ(h.state.work.candidates.Scores[2], 23204);
   EXPECT_EQ(h.Row(10).substr(0, 9), "zeal     ");
   EXPECT_EQ(h.Row(14), "- Incorrect. -");
   EXPECT_EQ(h.Row(18), "ZEAL + PLAN + DOG");
@@ -132,11 +133,11 @@ TEST(TranslationDrillTest, EmptyDictionaryEndsTheDrillWithoutDrawing) {
   ModeHarness h{Dictionary{}};
   h.ChooseMenu('2');
   h.keys.Type('*');
-  RunTranslationDrill(h.state);
+  RunTranslationDrill(h.mode);
   EXPECT_TRUE(h.random.requested.empty());
   EXPECT_EQ(h.Row(1), "              TRANSLATION DRILL");
   EXPECT_EQ(h.Row(3), "The dictionary holds no gismu, so there is no tanru to ask about.");
-  EXPECT_TRUE(h.state.QuitRequested);
+  EXPECT_TRUE(h.state.control.QuitRequested);
 }
 
 }  // namespace

@@ -8,31 +8,33 @@
 namespace kv {
 namespace {
 
-using testing::MakeDictionary;
-using testing::MakeEntry;
+using test::MakeDictionary;
+using test::MakeEntry;
 
 // A dictionary of two gismu: sai and bla are enough to make saibla.
 struct Fixture {
-  Dictionary dictionary = MakeDictionary({MakeEntry("BLUE", "blanu", {{"", 0}, {"bla", 2}, {"", 0}, {"blan", 6}, {"blanu", 8}}),
-                                          MakeEntry("SKY", "sainu", {{"", 0}, {"", 0}, {"sai", 3}, {"", 0}, {"sainu", 7}})});
-  RafsiIndex index;
-  ClusterTables tables = testing::LoadedClusters();
-  TanruRecord tanru;
-  CandidateList list;
-  Text80 typed;
-  Text80 pattern;
-  std::int16_t score = 0;
-  std::int16_t count = 0;
-  bool flag = false;
-  Text80 text;
+  Lexicon lexicon;
+  WorkingRecords work;
+  TurnError error;
+  TanruRecord& tanru = work.tanru;
+  CandidateList& list = work.candidates;
+  Text80& typed = work.TypedWord;
+  Text80& pattern = work.LetterPattern;
+  std::int16_t& score = work.TypedWordScore;
+  bool& flag = error.ErrorFlag;
+  Text80& text = error.ErrorText;
 
   Fixture() {
-    BuildRafsiIndex(dictionary, index, RafsiIndexCapacity, flag, text);
+    lexicon.dictionary =
+        MakeDictionary({MakeEntry("BLUE", "blanu", {{"", 0}, {"bla", 2}, {"", 0}, {"blan", 6}, {"blanu", 8}}),
+                        MakeEntry("SKY", "sainu", {{"", 0}, {"", 0}, {"sai", 3}, {"", 0}, {"sainu", 7}})});
+    lexicon.clusters = test::LoadedClusters();
+    BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, flag, text);
     ClearTanru(tanru, list, 6);
   }
   void Translate(std::string_view word) {
     typed = word;
-    TranslateLujvo(tables, dictionary, index, typed, pattern, tanru, list, score, count, flag, text);
+    TranslateLujvo(lexicon, work, error);
   }
 };
 

@@ -14,18 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "console/memory_console.h"
-#include "console/system.h"
-#include "console/text_file.h"
-#include "morphology/cluster_rules.h"
+#include "base/program_exit.h"
+#include "base/text_utils.h"
+#include "base/turn_error.h"
+#include "lexicon/dictionary_loader.h"
+#include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
-#include "shell/dictionary.h"
-#include "shell/dictionary_loader.h"
-#include "shell/rafsi_index.h"
-#include "shell/text_utils.h"
+#include "platform/system_services.h"
+#include "platform/text_file.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -56,53 +56,28 @@ constexpr std::string_view Help =
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
     "rejected, 2 for a wrong usage or a dictionary that cannot be read.\n";
 
-// The pause before a fatal file message is for a person watching a screen.
-class NoPause : public kv::Pause {
- public:
-  void Milliseconds(int) override {}
-};
-
 // What the engine works on, made once and reused for every word.
 struct Engine {
-  kv::Dictionary dictionary;
-  kv::RafsiIndex index;
-  kv::ClusterTables tables;
-  kv::TanruRecord tanru;
-  kv::CandidateList candidates;
-  kv::Text80 typedWord;
-  kv::Text80 letterPattern;
-  std::int16_t typedWordScore = 0;
-  std::int16_t lujvoFormedCount = 0;
+  kv::Lexicon lexicon;
+  kv::WorkingRecords work;
 };
 
-// The start-up steps of the program, with its messages going to stderr.
+// The program's start-up, with its messages going to stderr: a failed file
+// ends the load with the message it would have shown on the screen.
 bool StartEngine(Engine& engine, const std::string& dictPath) {
-  std::int16_t tanruLineReserve = 0;
-  kv::InitClusterTables(engine.tables, engine.typedWord, engine.typedWordScore, tanruLineReserve);
-
   kv::DiskTextFile file;
-  kv::MemoryConsole console;
-  NoPause pause;
+  kv::TextScreen screen;
+  kv::NoPause pause;
+  kv::TurnError error;
   try {
-    kv::LoadDictionary(engine.dictionary, kv::DictionaryCapacity, file, console, pause, dictPath);
+    kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
-    std::string message = exit.message;
-    if (message.empty()) {
-      for (int row = 1; row <= 25; ++row) {
-        const std::string text(kv::TrimRight(console.RowText(row)).view());
-        if (!text.empty()) message += (message.empty() ? "" : " ") + text;
-      }
-    }
-    if (message.empty()) message = "Cannot read " + dictPath;
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << message << '\n';
+    std::cerr << "korvantelix-cli: " << dictPath << ": "
+              << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
     return false;
   }
-
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::BuildRafsiIndex(engine.dictionary, engine.index, kv::RafsiIndexCapacity, errorFlag, errorText);
-  if (errorFlag) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << errorText.view() << '\n';
+  if (error.ErrorFlag) {
+    std::cerr << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
     return false;
   }
   return true;
@@ -110,46 +85,40 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
 
 // One turn of the translate-lujvo mode; false when the word is rejected.
 bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
-  e.typedWord = word;
-  kv::TranslateLujvo(e.tables, e.dictionary, e.index, e.typedWord, e.letterPattern, e.tanru, e.candidates,
-                     e.typedWordScore, e.lujvoFormedCount, errorFlag, errorText);
-  out << e.typedWord.view() << '\t';
-  if (errorFlag) {
-    out << "error\t" << errorText.view() << '\n';
+  kv::TurnError error;
+  kv::WorkingRecords& w = e.work;
+  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
+  w.TypedWord = word;
+  kv::TranslateLujvo(e.lexicon, w, error);
+  out << w.TypedWord.view() << '\t';
+  if (error.ErrorFlag) {
+    out << "error\t" << error.ErrorText.view() << '\n';
     return false;
   }
-  for (int i = 1; i <= e.tanru.Count; ++i) {
-    out << (i > 1 ? " " : "") << e.tanru.Components[static_cast<std::size_t>(i)].Rafsi[1].view();
-  }
+  for (int i = 1; i <= w.tanru.Count; ++i) out << (i > 1 ? " " : "") << w.tanru.Components[i].Rafsi[1].view();
   out << '\t';
-  for (int i = 1; i <= e.tanru.Count; ++i) {
-    out << (i > 1 ? " + " : "") << e.tanru.Components[static_cast<std::size_t>(i)].Keyword.view();
-  }
+  for (int i = 1; i <= w.tanru.Count; ++i)
+    out << (i > 1 ? " + " : "") << w.tanru.Components[i].Keyword.view();
   out << '\n';
   return true;
 }
 
 // One turn of the machine-generate mode; false when the tanru is rejected.
 bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, std::ostream& out) {
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::ClearTanru(e.tanru, e.candidates, kv::MaxTanruComponents);
-  e.typedWord.Clear();
-  e.typedWordScore = 0;
-  kv::TakeKeywords(keywords, e.tanru, errorFlag, errorText);
-  kv::GenerateLujvo(e.tables, e.dictionary, e.tanru, e.candidates, e.typedWord, e.typedWordScore,
-                    e.lujvoFormedCount, errorFlag, errorText);
-  if (errorFlag) {
-    out << "# error\t" << errorText.view() << '\n';
+  kv::TurnError error;
+  kv::WorkingRecords& w = e.work;
+  kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
+  w.TypedWord.Clear();
+  w.TypedWordScore = 0;
+  kv::TakeKeywords(keywords, w.tanru, error.ErrorFlag, error.ErrorText);
+  kv::GenerateLujvo(e.lexicon, w, error);
+  if (error.ErrorFlag) {
+    out << "# error\t" << error.ErrorText.view() << '\n';
     return false;
   }
-  out << "# " << e.lujvoFormedCount << '\n';
-  for (int i = 1; i <= e.candidates.Count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    out << e.candidates.Words[k].view() << '\t' << e.candidates.Scores[k] << '\n';
+  out << "# " << w.LujvoFormedCount << '\n';
+  for (int i = 1; i <= w.candidates.Count; ++i) {
+    out << w.candidates.Words[i].view() << '\t' << w.candidates.Scores[i] << '\n';
   }
   return true;
 }
@@ -232,7 +201,8 @@ int main(int argc, char** argv) {
   } else {
     std::string line;
     while (std::getline(std::cin, line)) {
-      const bool ok = split ? SplitOne(engine, line, std::cout) : MakeOne(engine, KeywordsOfLine(line), std::cout);
+      const bool ok =
+          split ? SplitOne(engine, line, std::cout) : MakeOne(engine, KeywordsOfLine(line), std::cout);
       allAccepted = ok && allAccepted;
     }
   }

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/short_string.h"
-#include "shell/text_utils.h"
+#include "base/short_string.h"
+#include "base/text_utils.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ std::string Shape(std::string_view word) {
 
 // The form code of a rafsi from its shape; 0 for an empty or unknown one.
 int FormCodeOf(std::string_view rafsi) {
-  static constexpr std::string_view Shapes[] = {"CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV"};
+  static constexpr std::string_view Shapes[] = {"CVC",  "CCV",  "CVV",   "CV'V",
+                                                "CVCC", "CCVC", "CVCCV", "CCVCV"};
   const std::string shape = Shape(rafsi);
   for (int i = 0; i < 8; ++i) {
     if (shape == Shapes[i]) return i + 1;
@@ -69,7 +70,8 @@ struct Gismu {
 void AppendSlot(std::string& line, const std::string& rafsi, std::size_t width, std::size_t lineNo) {
   if (rafsi.size() > width) Fail("line " + std::to_string(lineNo) + ": rafsi \"" + rafsi + "\" is too long");
   const int code = FormCodeOf(rafsi);
-  if (!rafsi.empty() && code == 0) Fail("line " + std::to_string(lineNo) + ": rafsi \"" + rafsi + "\" has no known shape");
+  if (!rafsi.empty() && code == 0)
+    Fail("line " + std::to_string(lineNo) + ": rafsi \"" + rafsi + "\" has no known shape");
   line += rafsi;
   line.append(width - rafsi.size(), ' ');
   line += rafsi.empty() ? ' ' : static_cast<char>('0' + code);
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
     g.rafsi[4] = g.word;
     // Blanks inside a keyword ("soak up") belong to it; those around it do not.
     g.keyword = Columns(line, 21, 40);
-    if (g.keyword.empty()) std::cerr << "make-rafdata: line " << lineNo << ": " << g.word << " has no keyword\n";
+    if (g.keyword.empty())
+      std::cerr << "make-rafdata: line " << lineNo << ": " << g.word << " has no keyword\n";
     g.storedKeyword = kv::TrimRight(kv::ToUpper(g.keyword));
 
     g.line = g.word + ' ';

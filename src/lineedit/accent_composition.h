@@ -2,9 +2,9 @@
 // then a marker, turns the letter before the cursor into its accented form.
 #pragma once
 
+#include "base/short_string.h"
+#include "base/table.h"
 #include "lineedit/edit_session.h"
-#include "shell/short_string.h"
-#include "shell/table.h"
 
 namespace kv {
 

@@ -53,8 +53,7 @@ void FieldVertically(EditSession& s, bool above) {
     const int column = FieldColumn(field);
     if (above ? row >= currentRow : row <= currentRow) continue;
     const bool nearerRow = above ? row > chosenRow : row < chosenRow;
-    if (nearerRow ||
-        (row == chosenRow && column <= currentColumn && column > chosenColumn)) {
+    if (nearerRow || (row == chosenRow && column <= currentColumn && column > chosenColumn)) {
       chosenSlot = slot;
       chosenRow = row;
       chosenColumn = column;
@@ -77,8 +76,7 @@ void PreviousField(EditSession& s) { StepToEditable(s, -1); }
 void EndOfField(EditSession& s) {
   const InputField& field = s.Current();
   const int length = static_cast<int>(field.text.length());
-  s.cursorPos = static_cast<std::int16_t>(length < FieldWidth(field) ? length + 1
-                                                                     : s.LastCursorCell(field));
+  s.cursorPos = static_cast<std::int16_t>(length < FieldWidth(field) ? length + 1 : s.LastCursorCell(field));
   s.Recompute();
 }
 

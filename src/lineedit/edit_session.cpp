@@ -7,9 +7,7 @@ namespace kv {
 
 int FieldRow(const InputField& field) { return std::clamp<int>(field.row, 1, ScreenRows); }
 
-int FieldColumn(const InputField& field) {
-  return std::clamp<int>(field.column, 1, ScreenColumns);
-}
+int FieldColumn(const InputField& field) { return std::clamp<int>(field.column, 1, ScreenColumns); }
 
 int FieldWidth(const InputField& field) {
   return std::clamp<int>(field.width, 1, ScreenColumns + 1 - FieldColumn(field));

@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "console/console.h"
+#include "base/table.h"
 #include "lineedit/input_form.h"
-#include "shell/table.h"
+#include "platform/console.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "shell/short_string.h"
-#include "shell/table.h"
+#include "base/short_string.h"
+#include "base/table.h"
 
 namespace kv {
 
@@ -29,7 +29,7 @@ struct InputForm {
   std::int16_t startField = 0;  // 0: the first editable field in tab order
   Table1<Text10, MaxExitKeys> exitKeyNames;
   std::int16_t exitKeyCount = 0;
-  Text10 exitKey;                                // result: "" after Enter
+  Text10 exitKey;                                  // result: "" after Enter
   Table1<std::int16_t, MaxFormFields> tabOrder{};  // first entry 0: 1, 2, ..., fieldCount
 };
 

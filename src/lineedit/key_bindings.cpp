@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/scan_codes.h"
+#include "platform/scan_codes.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "base/short_string.h"
+#include "base/table.h"
 #include "lineedit/input_form.h"
-#include "shell/short_string.h"
-#include "shell/table.h"
 
 namespace kv {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "console/scan_codes.h"
 #include "lineedit/accent_composition.h"
 #include "lineedit/cursor_movement.h"
 #include "lineedit/edit_session.h"
 #include "lineedit/key_bindings.h"
+#include "platform/scan_codes.h"
 
 namespace kv {
 namespace {
@@ -145,19 +145,14 @@ void Finish(EditSession& s) {
 bool HandleKey(EditSession& s, bool accentsEnabled, std::uint8_t character, std::uint8_t scanCode) {
   if (character != 0) {
     switch (static_cast<char>(character)) {
-      case keychar::Enter:
-        Finish(s);
-        return true;
-      case keychar::Backspace:
-        Backspace(s);
-        return true;
+      case keychar::Enter: Finish(s); return true;
+      case keychar::Backspace: Backspace(s); return true;
       case keychar::Tab:
         NextField(s);
         s.cursorPos = 1;
         s.Recompute();
         return true;
-      default:
-        break;
+      default: break;
     }
     const int marker = accentsEnabled ? AccentMarkerNumber(static_cast<char>(character)) : 0;
     if (marker != 0) {
@@ -173,42 +168,21 @@ bool HandleKey(EditSession& s, bool accentsEnabled, std::uint8_t character, std:
       s.cursorPos = 1;
       s.Recompute();
       return true;
-    case scan::Ins:
-      ToggleInsert(s);
-      return true;
-    case scan::Del:
-      DeleteUnderCursor(s);
-      return true;
-    case scan::Up:
-      FieldAbove(s);
-      return true;
-    case scan::Down:
-      FieldBelow(s);
-      return true;
-    case scan::Left:
-      CursorLeft(s);
-      return true;
-    case scan::Right:
-      CursorRight(s);
-      return true;
+    case scan::Ins: ToggleInsert(s); return true;
+    case scan::Del: DeleteUnderCursor(s); return true;
+    case scan::Up: FieldAbove(s); return true;
+    case scan::Down: FieldBelow(s); return true;
+    case scan::Left: CursorLeft(s); return true;
+    case scan::Right: CursorRight(s); return true;
     case scan::Home:
       s.cursorPos = 1;
       s.Recompute();
       return true;
-    case scan::End:
-      EndOfField(s);
-      return true;
-    case scan::CtrlLeft:
-      WordLeft(s);
-      return true;
-    case scan::CtrlRight:
-      WordRight(s);
-      return true;
-    case scan::CtrlEnd:
-      DeleteToEnd(s);
-      return true;
-    default:
-      return false;
+    case scan::End: EndOfField(s); return true;
+    case scan::CtrlLeft: WordLeft(s); return true;
+    case scan::CtrlRight: WordRight(s); return true;
+    case scan::CtrlEnd: DeleteToEnd(s); return true;
+    default: return false;
   }
 }
 

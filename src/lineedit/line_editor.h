@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "console/console.h"
 #include "lineedit/input_form.h"
+#include "platform/console.h"
 
 namespace kv {
 

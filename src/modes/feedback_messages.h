@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/short_string.h"
-#include "shell/table.h"
+#include "base/short_string.h"
+#include "base/table.h"
 
 namespace kv {
 

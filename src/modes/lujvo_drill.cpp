@@ -1,12 +1,13 @@
 #include "modes/lujvo_drill.h"
 
+#include "base/text_utils.h"
 #include "lineedit/input_form.h"
-#include "modes/drill_draws.h"
 #include "modes/feedback_messages.h"
 #include "modes/mode_screen.h"
+#include "modes/mode_turns.h"
 #include "modes/modes.h"
+#include "modes/random_tanru.h"
 #include "morphology/scoring.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -17,9 +18,9 @@ constexpr std::size_t TanruLineLimit = ScreenColumns;
 
 // Writes the tanru text from the cursor down, padded with empty rows to
 // TanruLineReserve + 1 rows; returns how many rows it had to break onto.
-int WriteTanruBlock(ProgramState& state) {
-  Console& console = state.platform.console;
-  const TanruRecord& tanru = state.tanru;
+int WriteTanruBlock(ModeContext& mode) {
+  Console& console = mode.console;
+  const TanruRecord& tanru = mode.work.tanru;
   Text255 line;
   int lineCount = 0;
   for (int k = 1; k <= tanru.Count; ++k) {
@@ -36,54 +37,55 @@ int WriteTanruBlock(ProgramState& state) {
       line.Append(keyword);
     }
   }
-  for (int i = lineCount; i <= state.TanruLineReserve; ++i) {
+  for (int i = lineCount; i <= TanruLineReserve; ++i) {
     WriteScreenLine(console, line);
     line.Clear();
   }
   return lineCount;
 }
 
-void LujvoDrillTurn(ProgramState& state) {
-  Console& console = state.platform.console;
-  if (!DrawTanruThatFormsLujvo(state, LujvoDrillTitle)) return;
+void LujvoDrillTurn(ModeContext& mode) {
+  Console& console = mode.console;
+  if (!DrawTanruThatFormsLujvo(mode, LujvoDrillTitle)) return;
 
   console.ClearScreen();
-  AskBestLujvo(state);
+  AskBestLujvo(mode);
 
-  state.TypedWordScore = 0;
-  if (!state.ErrorFlag) {
-    FormAllLujvo(state.clusters, state.tanru, state.candidates, state.TypedWord, state.TypedWordScore,
-                 state.LujvoFormedCount);
+  mode.work.TypedWordScore = 0;
+  if (!mode.error.ErrorFlag) {
+    FormAllLujvo(mode.lexicon.clusters, mode.work.tanru, mode.work.candidates, mode.work.TypedWord,
+                 mode.work.TypedWordScore, mode.work.LujvoFormedCount);
   }
   // Drawn whatever follows, so that the draws do not depend on the verdict.
-  const int n = state.platform.random.Below(FeedbackMessageCount) + 1;
+  const int n = mode.random.Below(FeedbackMessageCount) + 1;
 
-  if (state.ErrorFlag) {
+  if (mode.error.ErrorFlag) {
     console.GotoXY(1, DrillErrorRow);
-    WriteScreenLine(console, state.ErrorText);
+    WriteScreenLine(console, mode.error.ErrorText);
     return;
   }
-  const CandidateList& list = state.candidates;
-  const LujvoVerdict verdict = JudgeLujvo(state.TypedWordScore, list.Scores[1], list.Scores[5]);
-  console.GotoXY(1, state.AnswerRow + 2);
+  const CandidateList& list = mode.work.candidates;
+  const LujvoVerdict verdict = JudgeLujvo(mode.work.TypedWordScore, list.Scores[1], list.Scores[5]);
+  console.GotoXY(1, mode.layout.AnswerRow + 2);
   WriteScreenLine(console, LujvoDrillMessage(verdict, n, list.Words[1]));
-  ShowPossibilities(console, list, state.LujvoFormedCount, state.ListTopRow, state.ListMaxShown);
+  ShowPossibilities(console, list, mode.work.LujvoFormedCount, mode.layout.ListTopRow,
+                    mode.layout.ListMaxShown);
 }
 
 }  // namespace
 
-void AskBestLujvo(ProgramState& state) {
-  Console& console = state.platform.console;
+void AskBestLujvo(ModeContext& mode) {
+  Console& console = mode.console;
   console.WriteLine(LujvoDrillTitle);
   console.WriteLine();
   console.WriteLine("For this tanru:");
-  const int extraRows = WriteTanruBlock(state);
+  const int extraRows = WriteTanruBlock(mode);
 
-  console.GotoXY(1, state.AnswerRow - 1 + extraRows);
+  console.GotoXY(1, mode.layout.AnswerRow - 1 + extraRows);
   console.Write("Enter the best lujvo: ");
-  state.TypedWord = ReadAnswerLine(state, AnswerWidth);
+  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.answerLineForm, AnswerWidth);
 }
 
-void RunLujvoDrill(ProgramState& state) { RunModeTurns(state, LujvoDrillTurn); }
+void RunLujvoDrill(ModeContext& mode) { RunModeTurns(mode, LujvoDrillTurn); }
 
 }  // namespace kv

@@ -1,16 +1,16 @@
 // The lujvo drill's own steps, apart from its entry point in modes.h.
 #pragma once
 
-#include "shell/program_state.h"
+#include "modes/mode_context.h"
 
 namespace kv {
 
 inline constexpr std::string_view LujvoDrillTitle = "                 LUJVO DRILL";
 inline constexpr int DrillErrorRow = 22;
 
-// Writes the question for state.tanru and reads the answer into
-// state.TypedWord (trailing blanks removed).  A tanru that needs a second
+// Writes the question for mode.work.tanru and reads the answer into
+// mode.work.TypedWord (trailing blanks removed).  A tanru that needs a second
 // row pushes the prompt down by that row instead of writing over it.
-void AskBestLujvo(ProgramState& state);
+void AskBestLujvo(ModeContext& mode);
 
 }  // namespace kv

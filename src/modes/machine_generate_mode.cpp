@@ -1,11 +1,12 @@
 #include <array>
 #include <string_view>
 
+#include "base/text_utils.h"
 #include "lineedit/input_form.h"
 #include "modes/mode_screen.h"
+#include "modes/mode_turns.h"
 #include "modes/modes.h"
 #include "morphology/generation.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -14,18 +15,18 @@ namespace {
 // Lets the user fill the six panes and moves the non-empty ones, in pane
 // order and in capitals, into the tanru; "*" alone in the first pane is
 // the way out and nothing else is looked at.
-void AskKeywordsToCombine(ProgramState& state) {
-  Console& console = state.platform.console;
-  InputForm& form = state.keywordForm;
+void AskKeywordsToCombine(ModeContext& mode) {
+  Console& console = mode.console;
+  InputForm& form = mode.forms.keywordForm;
   ClearInputFields(form);
   console.ClearScreen();
-  state.editor.AccentsEnabled = true;
+  mode.editor.AccentsEnabled = true;
   console.WriteLine("Enter English keywords.  Use TABs between items.  Use \"*\" to exit.");
-  DrawPaneSeparators(console, state.InputTopRow);
-  state.editor.EditForm(form);
+  DrawPaneSeparators(console, mode.layout.InputTopRow);
+  mode.editor.EditForm(form);
   console.WriteLine();
   if (form.fields[1].text == "*") {
-    state.QuitRequested = true;
+    mode.control.QuitRequested = true;
     return;
   }
   std::array<std::string_view, KeywordPaneCount> panes;
@@ -34,26 +35,25 @@ void AskKeywordsToCombine(ProgramState& state) {
     if (!pane.text.empty()) pane.text = ToUpper(pane.text);
     panes[static_cast<std::size_t>(i - 1)] = pane.text;
   }
-  TakeKeywords(panes, state.tanru, state.ErrorFlag, state.ErrorText);
+  TakeKeywords(panes, mode.work.tanru, mode.error.ErrorFlag, mode.error.ErrorText);
 }
 
-void MachineGenerateTurn(ProgramState& state) {
-  Console& console = state.platform.console;
-  AskKeywordsToCombine(state);
-  if (state.QuitRequested) return;
-  GenerateLujvo(state.clusters, state.dictionary, state.tanru, state.candidates, state.TypedWord,
-                state.TypedWordScore, state.LujvoFormedCount, state.ErrorFlag, state.ErrorText);
-  if (!state.ErrorFlag) {
-    ShowPossibilities(console, state.candidates, state.LujvoFormedCount, state.ListTopRow,
-                      state.ListMaxShown);
+void MachineGenerateTurn(ModeContext& mode) {
+  Console& console = mode.console;
+  AskKeywordsToCombine(mode);
+  if (mode.control.QuitRequested) return;
+  GenerateLujvo(mode.lexicon, mode.work, mode.error);
+  if (!mode.error.ErrorFlag) {
+    ShowPossibilities(console, mode.work.candidates, mode.work.LujvoFormedCount, mode.layout.ListTopRow,
+                      mode.layout.ListMaxShown);
   } else {
     // At the cursor: column 1 of the row below the pane where editing ended.
-    WriteScreenLine(console, state.ErrorText);
+    WriteScreenLine(console, mode.error.ErrorText);
   }
 }
 
 }  // namespace
 
-void RunMachineGenerate(ProgramState& state) { RunModeTurns(state, MachineGenerateTurn); }
+void RunMachineGenerate(ModeContext& mode) { RunModeTurns(mode, MachineGenerateTurn); }
 
 }  // namespace kv

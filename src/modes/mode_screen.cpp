@@ -1,8 +1,8 @@
 #include "modes/mode_screen.h"
 
+#include "base/short_string.h"
+#include "base/text_utils.h"
 #include "lineedit/input_form.h"
-#include "shell/short_string.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -30,12 +30,12 @@ void WriteCandidate(Console& console, const CandidateList& list, int g) {
 
 }  // namespace
 
-void ResetModeForms(ProgramState& state) {
-  InputForm& keywords = state.keywordForm;
+void ResetModeForms(ModeForms& forms, std::int16_t inputTopRow) {
+  InputForm& keywords = forms.keywordForm;
   SetModeFormDefaults(keywords, KeywordPaneCount);
   for (int i = 1; i <= KeywordPaneCount; ++i) {
     InputField& field = keywords.fields[i];
-    field.row = static_cast<std::int16_t>(state.InputTopRow + (i - 1) / 3);
+    field.row = static_cast<std::int16_t>(inputTopRow + (i - 1) / 3);
     field.column = static_cast<std::int16_t>(1 + 23 * ((i - 1) % 3));
     field.width = KeywordPaneWidth;
     field.attribute = ModeFieldAttribute;
@@ -44,7 +44,7 @@ void ResetModeForms(ProgramState& state) {
   }
 
   // Where the answer line goes and how wide it is are set before each edit.
-  InputForm& answer = state.answerLineForm;
+  InputForm& answer = forms.answerLineForm;
   SetModeFormDefaults(answer, 1);
   answer.fields[1].attribute = ModeFieldAttribute;
   answer.fields[1].editable = true;
@@ -120,26 +120,16 @@ void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t
   }
 }
 
-Text80 ReadAnswerLine(ProgramState& state, std::int16_t width) {
-  Console& console = state.platform.console;
-  InputForm& form = state.answerLineForm;
+Text80 ReadAnswerLine(Console& console, LineEditor& editor, InputForm& form, std::int16_t width) {
   InputField& field = form.fields[1];
   field.text.Clear();
   field.width = width;
   field.row = static_cast<std::int16_t>(console.WhereY());
   field.column = static_cast<std::int16_t>(console.WhereX());
   ClearInputFields(form);
-  state.editor.EditForm(form);
+  editor.EditForm(form);
   console.WriteLine();
   return TrimRight(field.text);
-}
-
-void AskContinueOrEnd(ProgramState& state) {
-  Console& console = state.platform.console;
-  console.GotoXY(1, PauseRow);
-  console.WriteLine("Hit any key to continue, * to end");
-  state.LastKey = static_cast<char>(state.platform.keyboard.ReadKey());
-  if (state.LastKey == '*') state.QuitRequested = true;
 }
 
 }  // namespace kv

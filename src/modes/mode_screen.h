@@ -1,14 +1,14 @@
 // What the four modes share on the screen: their two input forms, the
-// separators around the keyword panes, the loop of turns with its pause,
-// and the four displays of a tanru and its lujvo.
+// separators around the keyword panes, and the four displays of a tanru
+// and its lujvo.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "console/console.h"
+#include "modes/mode_context.h"
 #include "morphology/tanru.h"
-#include "shell/program_state.h"
+#include "platform/console.h"
 
 namespace kv {
 
@@ -19,9 +19,9 @@ inline constexpr int PauseRow = 23;
 inline constexpr int RightListColumn = 41;
 inline constexpr std::uint8_t TurnTanruComponents = 6;
 
-// Sets up state.keywordForm (six panes from row state.InputTopRow) and
-// state.answerLineForm; each mode calls it once, when it starts.
-void ResetModeForms(ProgramState& state);
+// Sets up the keyword form (six panes from inputTopRow) and the answer
+// line form; each mode calls it once, when it starts.
+void ResetModeForms(ModeForms& forms, std::int16_t inputTopRow);
 
 // " + " after panes 1, 2 and 3 on topRow and after panes 4 and 5 below it.
 void DrawPaneSeparators(Console& console, int topRow);
@@ -50,17 +50,6 @@ void ShowPossibilities(Console& console, const CandidateList& list, std::int16_t
 // Edits the answer line at the cursor (the cursor stands just after the
 // mode's prompt), ends the line, and gives the text without its trailing
 // blanks.
-Text80 ReadAnswerLine(ProgramState& state, std::int16_t width);
-
-// The pause after a turn: one byte into state.LastKey; "*" ends the mode.
-// The second byte of an extended key stays for the next input.
-void AskContinueOrEnd(ProgramState& state);
-
-// The shared start of a turn: no error pending, tanru and list empty.
-void StartTurn(ProgramState& state);
-
-// The loop every mode runs: forms once, then turns until QuitRequested.
-using ModeTurn = void (*)(ProgramState& state);
-void RunModeTurns(ProgramState& state, ModeTurn turn);
+Text80 ReadAnswerLine(Console& console, LineEditor& editor, InputForm& answerLineForm, std::int16_t width);
 
 }  // namespace kv

@@ -1,13 +1,13 @@
 // The four modes of the main menu.  Each returns when the user leaves it.
 #pragma once
 
-#include "shell/program_state.h"
+#include "modes/mode_context.h"
 
 namespace kv {
 
-void RunLujvoDrill(ProgramState& state);        // menu 1
-void RunTranslationDrill(ProgramState& state);  // menu 2
-void RunMachineGenerate(ProgramState& state);   // menu 3
-void RunTranslateLujvo(ProgramState& state);    // menu 4
+void RunLujvoDrill(ModeContext& mode);        // menu 1
+void RunTranslationDrill(ModeContext& mode);  // menu 2
+void RunMachineGenerate(ModeContext& mode);   // menu 3
+void RunTranslateLujvo(ModeContext& mode);    // menu 4
 
 }  // namespace kv

@@ -1,8 +1,9 @@
+#include "base/text_utils.h"
 #include "lineedit/input_form.h"
 #include "modes/mode_screen.h"
+#include "modes/mode_turns.h"
 #include "modes/modes.h"
 #include "morphology/translation.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -10,40 +11,38 @@ namespace {
 
 constexpr int TypedLujvoWidth = 79;
 
-// Draws the mode's screen and reads one lujvo into state.TypedWord; "*" is
+// Draws the mode's screen and reads one lujvo into mode.work.TypedWord; "*" is
 // the way out.  The word keeps its letter case and leading blanks.
-void AskLujvoToTranslate(ProgramState& state) {
-  Console& console = state.platform.console;
+void AskLujvoToTranslate(ModeContext& mode) {
+  Console& console = mode.console;
   console.ClearScreen();
   console.WriteLine("        TRANSLATE LUJVO TO ENGLISH KEYWORDS");
   console.WriteLine();
   console.WriteLine("Enter the lojban lujvo to be translated (* to end): ");
   console.WriteLine();
-  state.TypedWord = ReadAnswerLine(state, TypedLujvoWidth);
-  if (state.TypedWord == "*") state.QuitRequested = true;
+  mode.work.TypedWord = ReadAnswerLine(mode.console, mode.editor, mode.forms.answerLineForm, TypedLujvoWidth);
+  if (mode.work.TypedWord == "*") mode.control.QuitRequested = true;
   console.WriteLine();
 }
 
-void TranslateLujvoTurn(ProgramState& state) {
-  Console& console = state.platform.console;
-  state.TypedWordScore = 0;
-  AskLujvoToTranslate(state);
-  if (state.QuitRequested) return;
-  if (!state.ErrorFlag) {
-    TranslateLujvo(state.clusters, state.dictionary, state.rafsiIndex, state.TypedWord, state.LetterPattern,
-                   state.tanru, state.candidates, state.TypedWordScore, state.LujvoFormedCount,
-                   state.ErrorFlag, state.ErrorText);
+void TranslateLujvoTurn(ModeContext& mode) {
+  Console& console = mode.console;
+  mode.work.TypedWordScore = 0;
+  AskLujvoToTranslate(mode);
+  if (mode.control.QuitRequested) return;
+  if (!mode.error.ErrorFlag) {
+    TranslateLujvo(mode.lexicon, mode.work, mode.error);
   }
-  if (!state.ErrorFlag) {
-    ShowRafsiLine(console, state.tanru);
-    ShowEnglishLine(console, state.tanru);
+  if (!mode.error.ErrorFlag) {
+    ShowRafsiLine(console, mode.work.tanru);
+    ShowEnglishLine(console, mode.work.tanru);
   } else {
-    WriteScreenLine(console, state.ErrorText);
+    WriteScreenLine(console, mode.error.ErrorText);
   }
 }
 
 }  // namespace
 
-void RunTranslateLujvo(ProgramState& state) { RunModeTurns(state, TranslateLujvoTurn); }
+void RunTranslateLujvo(ModeContext& mode) { RunModeTurns(mode, TranslateLujvoTurn); }
 
 }  // namespace kv

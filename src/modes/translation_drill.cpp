@@ -1,53 +1,54 @@
 #include "modes/translation_drill.h"
 
+#include "base/text_utils.h"
 #include "lineedit/input_form.h"
-#include "modes/drill_draws.h"
 #include "modes/feedback_messages.h"
 #include "modes/mode_screen.h"
+#include "modes/mode_turns.h"
 #include "modes/modes.h"
+#include "modes/random_tanru.h"
 #include "morphology/scoring.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
 namespace {
 
-void TranslationDrillTurn(ProgramState& state) {
-  Console& console = state.platform.console;
-  if (!DrawTanruThatFormsLujvo(state, TranslationDrillTitle)) return;
+void TranslationDrillTurn(ModeContext& mode) {
+  Console& console = mode.console;
+  if (!DrawTanruThatFormsLujvo(mode, TranslationDrillTitle)) return;
   // This drill never shows an error: a keyword the lookup missed still
   // counts as drawn, and the verdict compares the panes with it.
-  FormAllLujvo(state.clusters, state.tanru, state.candidates, state.TypedWord, state.TypedWordScore,
-               state.LujvoFormedCount);
+  FormAllLujvo(mode.lexicon.clusters, mode.work.tanru, mode.work.candidates, mode.work.TypedWord,
+               mode.work.TypedWordScore, mode.work.LujvoFormedCount);
 
   console.ClearScreen();
   console.WriteLine(TranslationDrillTitle);
   console.WriteLine();
-  ShowBestLujvo(console, state.candidates, state.ListTopRow);
-  AskTranslationKeywords(state);
-  console.GotoXY(1, state.InputTopRow + state.TanruLineReserve + 1);
-  const int n = state.platform.random.Below(FeedbackMessageCount) + 1;
-  if (state.QuitRequested) return;
+  ShowBestLujvo(console, mode.work.candidates, mode.layout.ListTopRow);
+  AskTranslationKeywords(mode);
+  console.GotoXY(1, mode.layout.InputTopRow + TanruLineReserve + 1);
+  const int n = mode.random.Below(FeedbackMessageCount) + 1;
+  if (mode.control.QuitRequested) return;
 
-  if (TranslationIsRight(state.keywordForm, state.tanru)) {
+  if (TranslationIsRight(mode.forms.keywordForm, mode.work.tanru)) {
     WriteScreenLine(console, FeedbackMessages.CorrectMessages[n]);
   } else {
     WriteScreenLine(console, FeedbackMessages.WrongMessages[n]);
-    ShowEnglishLine(console, state.tanru);
+    ShowEnglishLine(console, mode.work.tanru);
   }
 }
 
 }  // namespace
 
-void AskTranslationKeywords(ProgramState& state) {
-  Console& console = state.platform.console;
-  ClearInputFields(state.keywordForm);
-  state.editor.AccentsEnabled = true;
+void AskTranslationKeywords(ModeContext& mode) {
+  Console& console = mode.console;
+  ClearInputFields(mode.forms.keywordForm);
+  mode.editor.AccentsEnabled = true;
   console.WriteLine("Enter English keywords for lujvo.  Use TABs between items.  Use \"*\" to exit.");
-  DrawPaneSeparators(console, state.InputTopRow);
-  state.editor.EditForm(state.keywordForm);
+  DrawPaneSeparators(console, mode.layout.InputTopRow);
+  mode.editor.EditForm(mode.forms.keywordForm);
   console.WriteLine();
-  if (state.keywordForm.fields[1].text == "*") state.QuitRequested = true;
+  if (mode.forms.keywordForm.fields[1].text == "*") mode.control.QuitRequested = true;
 }
 
 bool TranslationIsRight(const InputForm& keywordForm, const TanruRecord& tanru) {
@@ -65,6 +66,6 @@ bool TranslationIsRight(const InputForm& keywordForm, const TanruRecord& tanru) 
   return mismatches == 0 && matches == KeywordPaneCount;
 }
 
-void RunTranslationDrill(ProgramState& state) { RunModeTurns(state, TranslationDrillTurn); }
+void RunTranslationDrill(ModeContext& mode) { RunModeTurns(mode, TranslationDrillTurn); }
 
 }  // namespace kv

@@ -1,6 +1,5 @@
 #include "morphology/cluster_rules.h"
 
-
 namespace kv {
 
 namespace {
@@ -8,7 +7,8 @@ namespace {
 // Each text is stored as literals joined end to end; where two meet, two
 // full stops stand together, which no probe can match.
 constexpr std::string_view ImpermissibleLiterals[5][2] = {
-    {".bb.bc.bf.bx.bk.bp.bs.bt.cb.cc.cd.cg.cx.cj.cs.cv.cz.", ".dc.dd.df.dx.dk.dp.ds.dt.fb.fd.ff.fg.fj.fv.fz."},
+    {".bb.bc.bf.bx.bk.bp.bs.bt.cb.cc.cd.cg.cx.cj.cs.cv.cz.",
+     ".dc.dd.df.dx.dk.dp.ds.dt.fb.fd.ff.fg.fj.fv.fz."},
     {".gc.gf.gg.gx.gk.gp.gs.gt.jc.jf.jx.jj.jk.jp.js.jt.jz.", ".kb.kd.kg.kx.kj.kk.kv.kz."},
     {".ll.mm.mz.nn.pb.pd.pg.pj.pp.pv.pz.", ".rr.sb.sc.sd.sg.sj.ss.sv.sz."},
     {".tb.td.tg.tj.tt.tv.tz.vc.vf.vx.vk.vp.vs.vt.vv.", ".xb.xc.xd.xg.xx.xj.xk.xv.xz."},
@@ -18,10 +18,8 @@ constexpr std::string_view ImpermissibleLiterals[5][2] = {
 // Only the last literal closes itself; each one before is closed by the
 // opening full stop of the next.
 constexpr std::string_view InitialLiterals[5] = {
-    ".bl.br.cf.ck.cl.cm.cn.cp.cr.ct",
-    ".dj.dr.dz.fl.fr.gl.gr",
-    ".jb.jd.jg.jm.jv.kl.kr.ml.mr.pl.pr",
-    ".sf.sk.sl.sm.sn.sp.sr.st",
+    ".bl.br.cf.ck.cl.cm.cn.cp.cr.ct",        ".dj.dr.dz.fl.fr.gl.gr",
+    ".jb.jd.jg.jm.jv.kl.kr.ml.mr.pl.pr",     ".sf.sk.sl.sm.sn.sp.sr.st",
     ".tc.tr.ts.vl.vr.xl.xr.zb.zd.zg.zm.zv.",
 };
 
@@ -38,7 +36,8 @@ std::uint32_t PackTriple(char a, char b, char c) {
 // A probe ".xy." or ".xyz." is found exactly where a full stop stands at
 // both ends of the span, whatever lies between; so collecting every such
 // span gives the same answers as searching, seams and odd bytes included.
-void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pairs, ClusterProbeSets* triples) {
+void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pairs,
+                    ClusterProbeSets* triples) {
   const std::string_view t = text.view();
   for (std::size_t i = 0; i + 3 < t.size(); ++i) {
     if (t[i] != '.') continue;
@@ -59,8 +58,7 @@ bool HoldsEntry(const ClusterText& text, std::string_view cluster) {
 
 }  // namespace
 
-void InitClusterTables(ClusterTables& tables, Text80& typedWord, std::int16_t& typedWordScore,
-                       std::int16_t& tanruLineReserve) {
+void InitClusterTables(ClusterTables& tables) {
   for (int t = 1; t <= 5; ++t) {
     ClusterText& text = tables.ImpermissibleClusters[static_cast<std::size_t>(t)];
     text.Clear();
@@ -75,10 +73,6 @@ void InitClusterTables(ClusterTables& tables, Text80& typedWord, std::int16_t& t
     CollectEntries(text, tables.Probes.ForbiddenPairs, &tables.Probes);
   }
   CollectEntries(tables.PermissibleInitials, tables.Probes.InitialPairs, nullptr);
-
-  typedWord.Clear();
-  typedWordScore = 0;
-  tanruLineReserve = 3;
 }
 
 bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c) {

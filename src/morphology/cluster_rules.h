@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/short_string.h"
-#include "shell/table.h"
+#include "base/short_string.h"
+#include "base/table.h"
 
 namespace kv {
 
@@ -38,10 +38,7 @@ inline bool InPairSet(const std::array<std::uint64_t, 1024>& set, char a, char b
 }
 bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c);
 
-// Fills the tables; in the same start-up step sets the values that the
-// program's first turns read.
-void InitClusterTables(ClusterTables& tables, Text80& typedWord, std::int16_t& typedWordScore,
-                       std::int16_t& tanruLineReserve);
+void InitClusterTables(ClusterTables& tables);
 
 // A pair or triple that may not stand inside a word.  Exact: upper case never matches.
 bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster);

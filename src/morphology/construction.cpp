@@ -78,14 +78,12 @@ void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
         }
         break;
       case FormCVCC:
-      case FormCCVC:
-        c.Hyphen = "y";
-        break;
-      default:
-        break;
+      case FormCCVC: c.Hyphen = "y"; break;
+      default: break;
     }
   }
-  if (tanru.Count >= 1 && ChosenForm(ComponentAt(tanru, 1)) == FormCVC && NeedsInitialCvcHyphen(tables, tanru)) {
+  if (tanru.Count >= 1 && ChosenForm(ComponentAt(tanru, 1)) == FormCVC &&
+      NeedsInitialCvcHyphen(tables, tanru)) {
     ComponentAt(tanru, 1).Hyphen = "y";
   }
 }
@@ -108,7 +106,8 @@ bool NeedsInitialCvcHyphen(const ClusterTables& tables, const TanruRecord& tanru
       chainIntact = false;
     } else if (i > 1 && c.Hyphen == "y") {
       result = true;
-    } else if (!PermissiblePair(tables, ChosenRafsi(c).At1(3), ChosenRafsi(ComponentAt(tanru, i + 1)).At1(1))) {
+    } else if (!PermissiblePair(tables, ChosenRafsi(c).At1(3),
+                                ChosenRafsi(ComponentAt(tanru, i + 1)).At1(1))) {
       chainIntact = false;
     }
   }

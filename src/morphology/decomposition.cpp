@@ -17,7 +17,7 @@ struct Shape {
   std::string_view pattern;  // classes the next characters must show
   std::size_t taken;         // characters that make the rafsi
   std::uint8_t form;
-  std::size_t consumed;      // characters passed over, hyphen included
+  std::size_t consumed;  // characters passed over, hyphen included
 };
 
 // Tried in this order while more or fewer than five characters remain.
@@ -44,8 +44,8 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text8
     } else if (c == 'N' || c == 'R') {
       // A hyphen r or n follows a CVV or CV'V rafsi and stands before a
       // consonant, y or apostrophe; anywhere else it is a consonant.
-      if (i >= 4 && i < n && !IsVowel(word.At1(i + 1)) && (pattern.At1(i - 2) == 'h' || pattern.At1(i - 2) == 'V') &&
-          pattern.At1(i - 1) == 'V') {
+      if (i >= 4 && i < n && !IsVowel(word.At1(i + 1)) &&
+          (pattern.At1(i - 2) == 'h' || pattern.At1(i - 2) == 'V') && pattern.At1(i - 1) == 'V') {
         cls = 'R';
       }
     }
@@ -57,8 +57,8 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text8
   }
 }
 
-void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanru,
-                    std::uint8_t maxRafsi, bool& errorFlag, Text80& errorText) {
+void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanru, std::uint8_t maxRafsi,
+                    bool& errorFlag, Text80& errorText) {
   // The record holds six components; a larger limit would write past it.
   const int limit = std::min<int>(maxRafsi, MaxTanruComponents);
   const int n = static_cast<int>(word.size());

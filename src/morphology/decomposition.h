@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "base/short_string.h"
 #include "morphology/tanru.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -14,7 +14,7 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text8
 
 // Appends one component per rafsi found (its text in Rafsi[1], its form in
 // Form[1]); on an error raises the flag, replaces the text and stops.
-void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanru,
-                    std::uint8_t maxRafsi, bool& errorFlag, Text80& errorText);
+void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanru, std::uint8_t maxRafsi,
+                    bool& errorFlag, Text80& errorText);
 
 }  // namespace kv

@@ -51,13 +51,14 @@ ComponentChoices ValidSlots(const TanruComponent& c, bool last) {
 
 // What one junction contributes, for one slot on each side.
 struct Junction {
-  char hyphen = '\0';          // before the first CVC's own test
-  bool initialPair = false;    // last letter of the left rafsi, first of the right
+  char hyphen = '\0';        // before the first CVC's own test
+  bool initialPair = false;  // last letter of the left rafsi, first of the right
 };
 
 using JunctionTable = std::array<std::array<Junction, RafsiSlotCount>, RafsiSlotCount>;
 
-Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotChoice& a, const SlotChoice& b) {
+Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotChoice& a,
+                    const SlotChoice& b) {
   Junction j;
   switch (a.form) {
     case FormCVC:
@@ -72,18 +73,15 @@ Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotCh
       if (i == 1 && (count > 2 || b.form != FormCCV)) j.hyphen = b.letters[0] == 'r' ? 'n' : 'r';
       break;
     case FormCVCC:
-    case FormCCVC:
-      j.hyphen = 'y';
-      break;
-    default:
-      break;
+    case FormCCVC: j.hyphen = 'y'; break;
+    default: break;
   }
   return j;
 }
 
 struct Choice {
   std::array<char, MaxTanruComponents + 1> hyphens{};  // 1-based; '\0' for none
-  int length = 0;                                       // before the cut to 30
+  int length = 0;                                      // before the cut to 30
   int score = 0;
 };
 
@@ -127,7 +125,8 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
 
   std::array<int, MaxTanruComponents + 1> at{};  // the index into each component's valid slots
   const auto slot = [&](int i) -> const SlotChoice& {
-    return comps[static_cast<std::size_t>(i)].slots[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+    return comps[static_cast<std::size_t>(i)]
+        .slots[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
   };
   const auto junction = [&](int i) -> const Junction& {
     return junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(at[static_cast<std::size_t>(i)])]

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
+#include "base/short_string.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
-#include "shell/short_string.h"
 
 namespace kv {
 

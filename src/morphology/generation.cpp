@@ -1,8 +1,8 @@
 #include "morphology/generation.h"
 
+#include "base/text_utils.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -30,11 +30,12 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
   }
 }
 
-void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, TanruRecord& tanru,
-                   CandidateList& candidates, const Text80& typedWord, std::int16_t& typedWordScore,
-                   std::int16_t& lujvoFormedCount, bool& errorFlag, Text80& errorText) {
-  if (!errorFlag) FillFromKeywords(tanru, dictionary, errorFlag, errorText);
-  if (!errorFlag) FormAllLujvo(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
+void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
+  if (!error.ErrorFlag) FillFromKeywords(work.tanru, lexicon.dictionary, error.ErrorFlag, error.ErrorText);
+  if (!error.ErrorFlag) {
+    FormAllLujvo(lexicon.clusters, work.tanru, work.candidates, work.TypedWord, work.TypedWordScore,
+                 work.LujvoFormedCount);
+  }
 }
 
 }  // namespace kv

@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "morphology/cluster_rules.h"
+#include "base/short_string.h"
+#include "base/turn_error.h"
+#include "morphology/engine.h"
 #include "morphology/tanru.h"
-#include "shell/dictionary.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -23,10 +23,8 @@ namespace kv {
 void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, bool& errorFlag,
                   Text80& errorText);
 
-// Each step only while errorFlag is clear: find every keyword's gismu and
+// Each step only while ErrorFlag is clear: find every keyword's gismu and
 // rafsi, then form, score and rank every lujvo of the tanru.
-void GenerateLujvo(const ClusterTables& tables, const Dictionary& dictionary, TanruRecord& tanru,
-                   CandidateList& candidates, const Text80& typedWord, std::int16_t& typedWordScore,
-                   std::int16_t& lujvoFormedCount, bool& errorFlag, Text80& errorText);
+void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error);
 
 }  // namespace kv

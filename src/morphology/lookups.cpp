@@ -77,8 +77,7 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
   });
 }
 
-void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag,
-                      Text80& errorText) {
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
     const std::int16_t p = FindKeyword(dictionary, c.Keyword);
@@ -93,8 +92,8 @@ void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& er
   }
 }
 
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
-                   bool& errorFlag, Text80& errorText) {
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
+                   Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
     const std::int16_t p = FindRafsi(index, c.Rafsi[1]);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/short_string.h"
+#include "lexicon/dictionary.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/tanru.h"
-#include "shell/dictionary.h"
-#include "shell/rafsi_index.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -24,11 +24,10 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 // Gives each component its gismu, rafsi and forms from its Keyword.
 // Raises errorFlag for each miss; names only the first, and only when
 // errorText is still empty.
-void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag,
-                      Text80& errorText);
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText);
 
 // Gives each component its gismu and keyword from its first rafsi slot.
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
-                   bool& errorFlag, Text80& errorText);
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
+                   Text80& errorText);
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #include "morphology/scoring.h"
 
+#include "base/text_utils.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/construction.h"
 #include "morphology/formation.h"
-#include "shell/text_utils.h"
 
 namespace kv {
 
@@ -55,8 +55,7 @@ void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
 }
 
 void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                  const Text80& typedWord, std::int16_t& typedWordScore,
-                  std::int16_t& lujvoFormedCount) {
+                  const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
   ComponentAt(tanru, 1).ChosenSlot = 0;
   bool exhausted = false;
   lujvoFormedCount = 0;

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "base/short_string.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
-#include "shell/short_string.h"
 
 namespace kv {
 
@@ -20,7 +20,6 @@ void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru);
 // lujvoFormedCount; sets typedWordScore when a formed lujvo equals
 // typedWord ignoring letter case.
 void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                  const Text80& typedWord, std::int16_t& typedWordScore,
-                  std::int16_t& lujvoFormedCount);
+                  const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount);
 
 }  // namespace kv

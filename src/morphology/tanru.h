@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "shell/dictionary.h"
-#include "shell/short_string.h"
-#include "shell/table.h"
+#include "base/short_string.h"
+#include "base/table.h"
+#include "lexicon/dictionary.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "console/curses_console.h"
-#include "console/system.h"
+#include "platform/curses_console.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ constexpr int LogRows = 18;
 int Probe() {
   kv::CursesConsole console;
   console.ClearScreen();
-  console.Write("Glyphs: \x01 \x02 \x0E \x82 \xC9\xCD\xBB\xBA\xC8\xCD\xBC \xDA\xC4\xBF\xB3\xC0\xC4\xD9 \xB0\xB1\xB2\xDB");
+  console.Write(
+      "Glyphs: \x01 \x02 \x0E \x82 \xC9\xCD\xBB\xBA\xC8\xCD\xBC \xDA\xC4\xBF\xB3\xC0\xC4\xD9 "
+      "\xB0\xB1\xB2\xDB");
   console.WriteLine();
   console.SetTextColor(3);
   console.WriteLine("Cyan text");

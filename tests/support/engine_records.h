@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon/dictionary.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
-#include "shell/dictionary.h"
-#include "shell/rafsi_index.h"
 
-namespace kv::testing {
+namespace kv::test {
 
 // One rafsi slot: its text as stored and its form code.
 struct Slot {
@@ -88,10 +88,7 @@ inline TanruRecord Chosen(std::initializer_list<Slot> rafsi) {
 
 inline ClusterTables LoadedClusters() {
   ClusterTables tables;
-  Text80 typed;
-  std::int16_t score = 0;
-  std::int16_t reserve = 0;
-  InitClusterTables(tables, typed, score, reserve);
+  InitClusterTables(tables);
   return tables;
 }
 
@@ -101,4 +98,4 @@ inline const ClusterTables& Tables() {
   return tables;
 }
 
-}  // namespace kv::testing
+}  // namespace kv::test

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/system.h"
+#include "platform/services.h"
 
-namespace kv::testing {
+namespace kv::test {
 
 class FixedClock : public Clock {
  public:
@@ -51,4 +51,4 @@ class RecordingPause : public Pause {
   std::vector<int> pauses;
 };
 
-}  // namespace kv::testing
+}  // namespace kv::test

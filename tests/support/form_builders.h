@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/memory_console.h"
-#include "console/scan_codes.h"
 #include "lineedit/input_form.h"
 #include "lineedit/line_editor.h"
+#include "platform/scan_codes.h"
+#include "support/memory_console.h"
 
-namespace kv::testing {
+namespace kv::test {
 
 inline InputField Field(int column, int row, int width, std::string_view text = {},
                         std::int16_t attribute = 0x07, bool editable = true) {
@@ -71,8 +71,7 @@ struct FormRun {
   }
   // The screen bytes of a row from column first, count cells long.
   [[nodiscard]] std::string Cells(int first, int row, int count) const {
-    return console.RowBytes(row).substr(static_cast<std::size_t>(first - 1),
-                                        static_cast<std::size_t>(count));
+    return console.RowBytes(row).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
   }
 };
 
@@ -82,4 +81,4 @@ inline std::string Padded(std::string_view text, std::size_t width) {
   return out;
 }
 
-}  // namespace kv::testing
+}  // namespace kv::test

@@ -7,19 +7,20 @@
 #include <string>
 #include <string_view>
 
-#include "console/memory_console.h"
-#include "shell/dictionary.h"
-#include "shell/program_state.h"
+#include "app/program_state.h"
+#include "lexicon/dictionary.h"
+#include "modes/mode_context.h"
 #include "support/engine_records.h"  // MakeEntry, MakeDictionary
 #include "support/fakes.h"
+#include "support/memory_console.h"
 
-namespace kv::testing {
+namespace kv::test {
 
 // The modes never read files; any use of this one is a fault in the test.
 class NoTextFile : public TextFile {
  public:
-  void Assign(std::string_view) override { Fail(); }
-  void Reset() override { Fail(); }
+  void SetName(std::string_view) override { Fail(); }
+  void Open() override { Fail(); }
   bool Eof() override { return Fail(), true; }
   Text80 ReadLine() override { return Fail(), Text80{}; }
   void Close() override { Fail(); }
@@ -38,9 +39,8 @@ class NoTextFile : public TextFile {
 // Draw numbers (entry - 1) are given by the constants below.
 Dictionary HandMadeDictionary();
 namespace draw {
-inline constexpr int Big = 0, Class = 1, Dog = 2, More = 3, None = 4, NorthAmerican = 5, Plan = 6,
-                     Zeal = 7;
-inline constexpr int TwoComponents = 0;    // a draw of 1..60 from 100
+inline constexpr int Big = 0, Class = 1, Dog = 2, More = 3, None = 4, NorthAmerican = 5, Plan = 6, Zeal = 7;
+inline constexpr int TwoComponents = 0;     // a draw of 1..60 from 100
 inline constexpr int ThreeComponents = 60;  // 61..85
 inline constexpr int FourComponents = 85;   // 86..96
 inline constexpr int FiveComponents = 96;   // 97..100
@@ -48,8 +48,8 @@ inline constexpr int FiveComponents = 96;   // 97..100
 
 class ModeHarness {
  public:
-  // Runs the start-up steps the modes depend on: the cluster tables (with
-  // TanruLineReserve) and the rafsi index of the dictionary.
+  // Runs the start-up steps the modes depend on: the cluster tables and
+  // the rafsi index of the dictionary.
   explicit ModeHarness(Dictionary dictionary = HandMadeDictionary());
 
   // Stores the layout values as the main menu does for choice '1' to '4'.
@@ -70,6 +70,7 @@ class ModeHarness {
   RecordingPause pause;
   NoTextFile noFile;
   ProgramState state;
+  ModeContext mode = state.ModeView();
 };
 
-}  // namespace kv::testing
+}  // namespace kv::test

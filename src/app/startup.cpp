@@ -1,0 +1,158 @@
+#include "app/startup.h"
+
+#include <array>
+#include <string>
+
+#include "modes/mode_layout.h"
+#include "modes/modes.h"
+#include "morphology/engine.h"
+
+#ifndef KV_VERSION
+#define KV_VERSION "0.0.0"
+#endif
+
+namespace kv {
+
+namespace {
+
+constexpr int TitleWidth = 71;
+constexpr int NoticeWidth = 66;
+constexpr std::string_view TitleRevision = "revision 1";
+constexpr std::string_view TitleDate = "December 2026";
+
+std::string Centred(std::string_view text, int width) {
+  const int room = width - static_cast<int>(text.size());
+  if (room <= 0) return std::string(text.substr(0, static_cast<std::size_t>(width)));
+  std::string out(static_cast<std::size_t>(room / 2), ' ');
+  out += text;
+  out.append(static_cast<std::size_t>(room - room / 2), ' ');
+  return out;
+}
+
+std::string Border() { return std::string(3, ' ') + std::string(68, '*'); }
+
+std::string Framed(std::string_view text) { return "   *" + Centred(text, NoticeWidth) + "*"; }
+
+std::string VersionLine() {
+  std::string line = "Version ";
+  line += KV_VERSION;
+  line += ", ";
+  line += TitleRevision;
+  line += ", ";
+  line += TitleDate;
+  return Centred(line, TitleWidth);
+}
+
+// Rows 5 to 18: three notices of three, three and six lines with an empty
+// framed row between them.
+constexpr std::array<std::string_view, 14> NoticeRows{
+    "A program for learners of lojban: it splits lujvo into their",
+    "rafsi, forms and ranks the lujvo of a tanru, and drills you",
+    "in making lujvo and in translating them.",
+    "",
+    "This is korvantelix version " KV_VERSION ", for a text console of",
+    "80 columns by 25 rows.  Choose a drill or a tool from the menu;",
+    "in each of them, * at the pause takes you back to the menu.",
+    "",
+    "The dictionary RAFDATA.ENG derives from the public-domain",
+    "Lojban word lists: the gismu list, as Debian ships it in the",
+    "package lojban-common.  It holds 1342 gismu, each with its",
+    "rafsi and one English keyword.",
+    "Every lujvo formed gets a score; the higher the score,",
+    "the better the lujvo.",
+};
+
+bool IsMenuChoice(char c) { return std::string_view("1234qQ").find(c) != std::string_view::npos; }
+
+void DrawMenu(Console& console) {
+  console.ClearScreen();
+  console.WriteLine("                 LUJVO MENU                           ");
+  console.WriteLine();
+  console.WriteLine(" 1 - Recall:  Drill on Creating Lujvo                 ");
+  console.WriteLine(" 2 - Translate:  Drill on Translating Lujvo           ");
+  console.WriteLine(" 3 - Machine-Generate Lujvo from your input           ");
+  console.WriteLine(" 4 - Translate Lujvo: Enter lujvo to get English translation");
+  console.WriteLine();
+  console.WriteLine(" Q - Quit                                             ");
+}
+
+// Reads keys until one of "1234qQ", echoing each on the prompt row.
+char ReadMenuChoice(Console& console, Keyboard& keyboard) {
+  for (;;) {
+    console.GotoXY(1, 18);
+    console.Write("Enter your choice: ");
+    const char choice = static_cast<char>(keyboard.ReadKey());
+    console.Write(choice);
+    console.GotoXY(1, 19);
+    if (IsMenuChoice(choice)) return choice;
+    console.WriteLine("Invalid choice.  Try again.");
+  }
+}
+
+void RunChoice(ProgramState& state, char choice) {
+  if (choice == 'q' || choice == 'Q') return;
+  StoreLayoutOfChoice(state.layout, choice);
+  ModeContext mode = state.ModeView();
+  switch (choice) {
+    case '1': RunLujvoDrill(mode); break;
+    case '2': RunTranslationDrill(mode); break;
+    case '3': RunMachineGenerate(mode); break;
+    default: RunTranslateLujvo(mode); break;
+  }
+}
+
+void ExitSteps(ProgramState& state) { state.platform.console.SetTextMode(state.SavedTextMode); }
+
+}  // namespace
+
+void ShowTitleScreen(Console& console) {
+  console.ClearScreen();
+  console.WriteLine(Border());
+  console.WriteLine("            KORVANTELIX : MAKING AND RESOLVING COMPOUND BRIVLA         ");
+  console.WriteLine(VersionLine());
+  console.WriteLine(Border());
+  for (std::string_view notice : NoticeRows) console.WriteLine(Framed(notice));
+  console.WriteLine(Border());
+  console.WriteLine();
+  console.WriteLine("                         Hit any key to continue");
+}
+
+void RunMainMenu(ProgramState& state) {
+  Console& console = state.platform.console;
+  for (;;) {
+    state.error.Clear();
+    state.control.QuitRequested = false;
+    DrawMenu(console);
+    state.MenuChoice = ReadMenuChoice(console, state.platform.keyboard);
+    RunChoice(state, state.MenuChoice);
+    if (state.MenuChoice == 'Q' || state.MenuChoice == 'q') return;
+  }
+}
+
+int RunProgram(ProgramState& state) {
+  Console& console = state.platform.console;
+  state.SavedTextMode = console.TextMode();
+  console.SetTextColor(ProgramTextColour);
+  state.platform.random.Seed(state.platform.clock.Seed());
+  state.error.Clear();
+
+  ShowTitleScreen(console);
+  state.control.LastKey = static_cast<char>(state.platform.keyboard.ReadKey());
+
+  console.ClearScreen();
+  console.WriteLine("Wait.  Initializing data.");
+  StartEngine(state.lexicon, state.platform.dictionaryFile, console, state.platform.pause, state.error);
+
+  if (state.error.ErrorFlag) {
+    console.WriteLine(state.error.ErrorText);
+    ExitSteps(state);
+    // The exit steps cleared the screen; the caller shows the message again.
+    throw ProgramExit{0, state.error.ErrorText.str()};
+  }
+
+  RunMainMenu(state);
+  ExitSteps(state);
+  return 0;
+}
+
+}  // namespace kv

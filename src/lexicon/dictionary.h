@@ -1,0 +1,48 @@
+// The gismu dictionary: one entry per line of RAFDATA.ENG, in file order,
+// sorted by keyword so that the keyword lookup can halve its way through.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/short_string.h"
+#include "base/table.h"
+
+namespace kv {
+
+// The shapes a rafsi slot can hold, by the code stored with it.
+enum RafsiForm : std::uint8_t {
+  FormEmpty = 0,
+  FormCVC = 1,
+  FormCCV = 2,
+  FormCVV = 3,
+  FormCVhV = 4,  // the one form with an apostrophe
+  FormCVCC = 5,
+  FormCCVC = 6,
+  FormCVCCV = 7,  // the gismu itself
+  FormCCVCV = 8,  // the gismu itself
+};
+
+inline constexpr int RafsiSlotCount = 5;
+
+// Score weights by form code 1..8.
+inline constexpr Table1<std::int16_t, 8> FormWeight{{5, 7, 8, 6, 2, 4, 1, 3}};
+inline constexpr Table1<std::int16_t, 8> FormVowels{{1, 1, 2, 2, 1, 1, 2, 2}};
+
+struct GismuEntry {
+  Text20 Keyword;
+  Text5 Gismu;
+  Table1<Text5, RafsiSlotCount> Rafsi;
+  Table1<std::uint8_t, RafsiSlotCount> Form{};
+};
+
+inline constexpr std::int16_t DictionaryCapacity = 1500;
+
+struct Dictionary {
+  std::vector<GismuEntry> Entries;  // entry i (from 1) is Entries[i - 1]
+
+  [[nodiscard]] std::int16_t Count() const { return static_cast<std::int16_t>(Entries.size()); }
+  [[nodiscard]] const GismuEntry& Entry(int i) const { return Entries.at(static_cast<std::size_t>(i - 1)); }
+};
+
+}  // namespace kv

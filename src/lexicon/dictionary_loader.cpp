@@ -1,0 +1,97 @@
+#include "lexicon/dictionary_loader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/text_utils.h"
+#include "lexicon/file_errors.h"
+
+namespace kv {
+
+namespace {
+
+std::uint8_t FormCode(char column) {
+  return (column >= '0' && column <= '9') ? static_cast<std::uint8_t>(column - '0') : 0;
+}
+
+// Columns first.. of the line, at most width of them, as a substring takes them.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+  if (first > line.size()) return {};
+  return line.substr(first - 1, width);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
+// In capitals, then without trailing blanks; no field here passes 20 columns.
+template <std::size_t N>
+void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
+  field.Assign(WithoutTrailingBlanks(columns));
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
+  }
+}
+
+GismuEntry EntryFromLine(std::string_view line) {
+  GismuEntry entry;
+  AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
+  AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
+  entry.Rafsi[1] = Columns(line, 7, 3);
+  entry.Rafsi[2] = Columns(line, 11, 3);
+  entry.Rafsi[3] = WithoutTrailingBlanks(Columns(line, 15, 4));
+  entry.Rafsi[4] = Columns(line, 20, 4);
+  entry.Rafsi[5] = Columns(line, 25, 5);
+  const auto column = [&](std::size_t at) { return at <= line.size() ? line[at - 1] : '\0'; };
+  entry.Form[1] = FormCode(column(10));
+  entry.Form[2] = FormCode(column(14));
+  entry.Form[3] = FormCode(column(19));
+  entry.Form[4] = FormCode(column(24));
+  entry.Form[5] = FormCode(column(30));
+  return entry;
+}
+
+}  // namespace
+
+void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file, Console& console,
+                    Pause& pause, std::string_view fileName) {
+  // The table never holds more than its fixed capacity, whatever the caller asks.
+  const std::int16_t limit = std::clamp<std::int16_t>(capacity, 0, DictionaryCapacity);
+  dictionary.Entries.clear();
+  dictionary.Entries.reserve(static_cast<std::size_t>(limit));
+
+  file.SetName(fileName);
+  CheckFileResult(file, console, pause);
+  file.Open();
+  CheckFileResult(file, console, pause);
+
+  for (;;) {
+    const bool atEnd = file.Eof();
+    // The end test has no message of its own: it only fails on a file that
+    // is not open, which the checks above have already ruled out.
+    if (file.TakeResult() != 0) throw ProgramExit{0, {}};
+    if (atEnd) break;
+
+    const Text80 line = file.ReadLine();
+    CheckFileResult(file, console, pause);
+
+    if (dictionary.Count() >= limit) {
+      // One line too many: storing it would pass the table's end.
+      file.Close();
+      file.TakeResult();
+      std::string message = "Too many lines in ";
+      message += fileName;
+      message += " - the dictionary holds at most ";
+      message += std::to_string(limit);
+      message += ".";
+      StopWithMessage(console, pause, message);
+    }
+    dictionary.Entries.push_back(EntryFromLine(line.view()));
+  }
+
+  file.Close();
+  CheckFileResult(file, console, pause);
+}
+
+}  // namespace kv
