@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/turn_error.h"
+#include "lexicon/rafsi_index.h"
 #include "lexicon/dictionary_loader.h"
 #include "morphology/engine.h"
 #include "morphology/generation.h"
@@ -50,12 +51,12 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
 // The index alone, built and sorted from the loaded dictionary.
 void BM_BuildRafsiIndex(benchmark::State& state) {
-  const Engine& e = Loaded();
+  const kv::Lexicon& lexicon = Loaded();
   for (auto _ : state) {
     kv::RafsiIndex index;
     bool flag = false;
     kv::Text80 text;
-    kv::BuildRafsiIndex(e.dictionary, index, kv::RafsiIndexCapacity, flag, text);
+    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, flag, text);
     benchmark::DoNotOptimize(index.Items.data());
   }
 }

@@ -2,13 +2,18 @@
 # Installs the Debian packages the build needs and the machine lacks.
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, plus what the tests and benchmarks need
+#   install-deps.sh bench  that, plus what the whole-process comparisons need
 set -euo pipefail
 
 want=(cmake make g++ libncurses-dev)
-if [[ "${1:-run}" == test ]]; then
+if [[ "${1:-run}" == test || "${1:-run}" == bench ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
+fi
+if [[ "${1:-run}" == bench ]]; then
+  # hyperfine times whole processes; GNU time reads their peak memory.
+  want+=(hyperfine time git)
 fi
 
 missing=()
