@@ -60,10 +60,10 @@ hyperfine -N --style none --warmup 30 --runs 400 --export-csv "$out/single.csv" 
   -n make-old "$old --dict $dict make $six" \
   -n make-new "$current --dict $dict make $six" \
   -n split-old "$old --dict $dict split gerzda" \
-  -n split-new "$current --dict $dict split gerzda" >/dev/null
+  -n split-new "$current --dict $dict split gerzda" >/dev/null 2>"$out/hyperfine.log"
 hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
   -n bulk-old "$old --dict $dict make < $tanru > /dev/null" \
-  -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null
+  -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 mem_old=$(peak "$old" --dict "$dict" make $six)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/turn_error.h"
-#include "lexicon/rafsi_index.h"
 #include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"

@@ -37,8 +37,7 @@ class OutputBuffer {
   OutputBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
   OutputBuffer& operator<<(char c) { return *this << std::string_view(&c, 1); }
   template <std::integral N>
-    requires(!std::same_as<N, char> && !std::same_as<N, bool>)
-  OutputBuffer& operator<<(N number) {
+  requires(!std::same_as<N, char> && !std::same_as<N, bool>) OutputBuffer& operator<<(N number) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));

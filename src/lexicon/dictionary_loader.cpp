@@ -34,8 +34,7 @@ void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
   }
 }
 
-GismuEntry EntryFromLine(std::string_view line) {
-  GismuEntry entry;
+void FillFromLine(GismuEntry& entry, std::string_view line) {
   AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
   AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
   entry.Rafsi[1] = Columns(line, 7, 3);
@@ -49,7 +48,6 @@ GismuEntry EntryFromLine(std::string_view line) {
   entry.Form[3] = FormCode(column(19));
   entry.Form[4] = FormCode(column(24));
   entry.Form[5] = FormCode(column(30));
-  return entry;
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
       message += ".";
       StopWithMessage(console, pause, message);
     }
-    dictionary.Entries.push_back(EntryFromLine(line.view()));
+    FillFromLine(dictionary.Entries.emplace_back(), line.view());
   }
 
   file.Close();

@@ -10,7 +10,15 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view FiveBlanks = "     ";
+// The text compares greater than five blanks: it has a first character
+// other than a blank, and that one comes after the blank (a text of at most
+// five characters that is all blanks is a prefix of five, or equal).
+bool GreaterThanBlanks(const Text5& text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
+  }
+  return false;
+}
 
 // The order of texts as one number: the five bytes first-high, then the
 // length.  Bytes past the end read as 0, so where the bytes tie the shorter
@@ -23,31 +31,39 @@ std::uint64_t OrderKey(const Text5& rafsi) {
   return key << 8 | rafsi.size();
 }
 
-struct SortItem {
-  std::uint64_t key;
-  std::uint16_t from;   // where the item stood before the sort
-  std::uint16_t first;  // the first place of its key in the sorted order, from 1
-};
+// An item while it is sorted: its key in the high 48 bits, the place it
+// stood at before the sort in the low 16.
+using SortItem = std::uint64_t;
+std::uint64_t KeyOf(SortItem item) { return item >> 16; }
+std::size_t FromOf(SortItem item) { return static_cast<std::size_t>(item & 0xFFFF); }
 
-// Every item's key in sorted order, and how many keys repeat the one before
-// them up to each place: places l..r hold distinct keys when the count does
-// not rise from l to r.
+// What the sorted order tells about the items: for each item, the first
+// place (from 1) of its key in that order, and how many keys repeat the one
+// before them up to each place, so that places l..r hold distinct keys when
+// that count does not rise from l to r.
 struct SortedKeys {
+  std::vector<std::uint16_t> firstPlace;   // by the place before the sort
   std::vector<std::uint16_t> repeatsUpTo;  // 1-based
   [[nodiscard]] bool Distinct(int l, int r) const {
     return repeatsUpTo[static_cast<std::size_t>(r)] == repeatsUpTo[static_cast<std::size_t>(l)];
   }
 };
 
-// The places 1..n in order of their keys; the key takes the high 48 bits
-// and the place the low 16, so one number sorts both.
-std::vector<std::uint16_t> SortedPlaces(const std::vector<SortItem>& items, std::size_t n) {
-  std::vector<std::uint64_t> packed(n);
-  for (std::size_t k = 0; k < n; ++k) packed[k] = items[k + 1].key << 16 | (k + 1);
-  std::sort(packed.begin(), packed.end());
-  std::vector<std::uint16_t> places(n);
-  for (std::size_t k = 0; k < n; ++k) places[k] = static_cast<std::uint16_t>(packed[k] & 0xFFFF);
-  return places;
+// into[1..n] := items[1..n] in ascending order: spread by the first byte,
+// then each share sorted on its own, which halves the comparisons.
+void SortByValue(const std::vector<SortItem>& items, std::vector<SortItem>& into) {
+  std::array<std::size_t, 257> start{};
+  for (std::size_t k = 1; k < items.size(); ++k) ++start[(items[k] >> 56) + 1];
+  start[0] = 1;
+  for (std::size_t b = 1; b <= 256; ++b) start[b] += start[b - 1];
+  std::array<std::size_t, 256> next{};
+  std::copy(start.begin(), start.end() - 1, next.begin());
+  for (std::size_t k = 1; k < items.size(); ++k) into[next[items[k] >> 56]++] = items[k];
+  for (std::size_t b = 0; b < 256; ++b) {
+    const auto first = into.begin() + static_cast<std::ptrdiff_t>(start[b]);
+    const auto last = into.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
+    if (last - first > 1) std::sort(first, last);
+  }
 }
 
 // Middle-pivot quicksort over items l..r (1-based).  Equal rafsi end up
@@ -61,16 +77,16 @@ std::vector<std::uint16_t> SortedPlaces(const std::vector<SortItem>& items, std:
 // Only ranges with a repeated key need the exchanges themselves.
 void SortRange(SortItem* items, SortItem* spare, const SortedKeys& sorted, int l, int r) {
   if (sorted.Distinct(l, r)) {
-    for (int k = l; k <= r; ++k) spare[std::max<int>(l, items[k].first)] = items[k];
+    for (int k = l; k <= r; ++k) spare[std::max<int>(l, sorted.firstPlace[FromOf(items[k])])] = items[k];
     std::copy(spare + l, spare + r + 1, items + l);
     return;
   }
   int i = l;
   int j = r;
-  const std::uint64_t pivot = items[(l + r) / 2].key;
+  const std::uint64_t pivot = KeyOf(items[(l + r) / 2]);
   do {
-    while (items[i].key < pivot) ++i;
-    while (pivot < items[j].key) --j;
+    while (KeyOf(items[i]) < pivot) ++i;
+    while (pivot < KeyOf(items[j])) --j;
     if (i <= j) {
       std::swap(items[i], items[j]);
       ++i;
@@ -93,12 +109,13 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
     const GismuEntry& entry = dictionary.Entry(i);
     for (int k = 1; k <= RafsiSlotCount; ++k) {
       // Blank slots are kept as blanks by the loader; only real text counts.
-      if (!(entry.Rafsi[k] > FiveBlanks)) continue;
+      if (!GreaterThanBlanks(entry.Rafsi[k])) continue;
       if (index.Count() < capacity) {
         std::size_t length = entry.Rafsi[k].size();
         while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;
-        RafsiIndexItem& item = index.Items.emplace_back(RafsiIndexItem{entry.Rafsi[k], i});
-        item.Rafsi.Truncate(length);
+        RafsiIndexItem& item = index.Items.emplace_back();
+        item.Rafsi.Assign(entry.Rafsi[k].view().substr(0, length));
+        item.EntryNo = i;
       } else {
         errorFlag = true;
         errorText = "Too many rafsi for table - contact programmer.";
@@ -112,23 +129,29 @@ void SortRafsiIndex(RafsiIndex& index) {
   const std::size_t count = index.Items.size();
   if (count == 0) return;
   std::vector<SortItem> items(count + 1);  // 1-based, as the procedure counts
-  for (std::size_t k = 0; k < count; ++k) {
-    items[k + 1] = SortItem{OrderKey(index.Items[k].Rafsi), static_cast<std::uint16_t>(k), 0};
-  }
-  const std::vector<std::uint16_t> order = SortedPlaces(items, count);
+  for (std::size_t k = 0; k < count; ++k) items[k + 1] = OrderKey(index.Items[k].Rafsi) << 16 | k;
+
+  // Any sort gives the sorted order; the exchanges are only needed for the
+  // order among equal keys.
+  std::vector<SortItem> spare(count + 1);
+  SortByValue(items, spare);
   SortedKeys sorted;
+  sorted.firstPlace.resize(count);
   sorted.repeatsUpTo.assign(count + 1, 0);
   for (std::size_t p = 1; p <= count; ++p) {
-    const SortItem& item = items[order[p - 1]];
-    const bool repeat = p > 1 && item.key == items[order[p - 2]].key;
+    const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
     sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
-    items[order[p - 1]].first = repeat ? items[order[p - 2]].first : static_cast<std::uint16_t>(p);
+    sorted.firstPlace[FromOf(spare[p])] =
+        repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
   }
-  std::vector<SortItem> spare(count + 1);
-  SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
+  if (sorted.repeatsUpTo[count] == 0) {
+    items.swap(spare);  // no key repeats: the sorted order is the only one
+  } else {
+    SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
+  }
   std::vector<RafsiIndexItem> result;
   result.reserve(count);
-  for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[items[k].from]);
+  for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[FromOf(items[k])]);
   index.Items = std::move(result);
 }
 
