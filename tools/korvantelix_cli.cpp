@@ -8,6 +8,7 @@
 // each tanru formed as the machine-generate mode forms one; without words
 // on the command line, standard input gives one per line.
 
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,6 @@
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/text_screen.h"
-#include "cli_streams.h"
 
 namespace {
 
@@ -72,19 +72,19 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
   try {
     kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
-    kv::cli::ErrorOut() << "korvantelix-cli: " << dictPath << ": "
+    std::cerr << "korvantelix-cli: " << dictPath << ": "
               << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
     return false;
   }
   if (error.ErrorFlag) {
-    kv::cli::ErrorOut() << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
+    std::cerr << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
     return false;
   }
   return true;
 }
 
 // One turn of the translate-lujvo mode; false when the word is rejected.
-bool SplitOne(Engine& e, std::string_view word, kv::cli::OutputBuffer& out) {
+bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
   kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
@@ -104,7 +104,7 @@ bool SplitOne(Engine& e, std::string_view word, kv::cli::OutputBuffer& out) {
 }
 
 // One turn of the machine-generate mode; false when the tanru is rejected.
-bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, kv::cli::OutputBuffer& out) {
+bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, std::ostream& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
   kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
@@ -144,13 +144,15 @@ std::vector<std::string_view> KeywordsOfLine(std::string_view line) {
 }
 
 int UsageError(std::string_view problem) {
-  kv::cli::ErrorOut() << "korvantelix-cli: " << problem << '\n' << Usage;
+  std::cerr << "korvantelix-cli: " << problem << '\n' << Usage;
   return ExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+
   std::string dictPath(kv::DictionaryFileName);
   std::optional<std::string> command;
   std::vector<std::string> words;
@@ -161,10 +163,10 @@ int main(int argc, char** argv) {
       if (arg == "--") {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
-        kv::cli::StandardOut() << Usage << Help;
+        std::cout << Usage << Help;
         return ExitOk;
       } else if (arg == "--version") {
-        kv::cli::StandardOut() << "korvantelix-cli " << KV_VERSION << '\n';
+        std::cout << "korvantelix-cli " << KV_VERSION << '\n';
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");
@@ -188,24 +190,22 @@ int main(int argc, char** argv) {
   if (!StartEngine(engine, dictPath)) return ExitUsage;
 
   const bool split = *command == "split";
-  kv::cli::OutputBuffer out(STDOUT_FILENO);
   bool allAccepted = true;
   if (!words.empty()) {
     if (split) {
-      for (const std::string& w : words) allAccepted = SplitOne(engine, w, out) && allAccepted;
+      for (const std::string& w : words) allAccepted = SplitOne(engine, w, std::cout) && allAccepted;
     } else {
       const std::vector<std::string_view> keywords(words.begin(), words.end());
-      allAccepted = MakeOne(engine, keywords, out);
+      allAccepted = MakeOne(engine, keywords, std::cout);
     }
   } else {
-    kv::cli::InputLines input(STDIN_FILENO);
     std::string line;
-    while (input.Next(line)) {
+    while (std::getline(std::cin, line)) {
       const bool ok =
-          split ? SplitOne(engine, line, out) : MakeOne(engine, KeywordsOfLine(line), out);
+          split ? SplitOne(engine, line, std::cout) : MakeOne(engine, KeywordsOfLine(line), std::cout);
       allAccepted = ok && allAccepted;
     }
   }
-  out.Flush();
+  std::cout.flush();
   return allAccepted ? ExitOk : ExitRejected;
 }
