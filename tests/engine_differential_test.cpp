@@ -237,6 +237,33 @@ void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capaci
   if (index.Count() > 0) reference::SortRange(index.Items, 1, index.Count());
 }
 
+void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& text) {
+  constexpr std::string_view Vowels = "aeiouAEIOU";
+  const auto vowel = [&](char c) { return Vowels.find(c) != std::string_view::npos; };
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  pattern.Clear();
+  const std::size_t n = word.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const char c = upper(word.At1(i));
+    char cls = 'C';
+    if (c == 'Y') {
+      cls = 'Y';
+    } else if (c == '\'') {
+      cls = 'h';
+    } else if (vowel(c)) {
+      cls = 'V';
+    } else if ((c == 'N' || c == 'R') && i >= 4 && i != n && !vowel(word.At1(i + 1)) &&
+               (pattern.At1(i - 2) == 'h' || pattern.At1(i - 2) == 'V') && pattern.At1(i - 1) == 'V') {
+      cls = 'R';
+    }
+    pattern.Append(cls);
+  }
+  if (n > 0 && pattern.At1(n) == 'C') {
+    flag = true;
+    text = "Bad lujvo.  Can't end with a consonant.";
+  }
+}
+
 std::uint8_t Code(char c) { return c >= '0' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0; }
 
 GismuEntry EntryOfLine(const Text80& line) {
@@ -600,7 +627,7 @@ struct SplitOutcome {
 void ReferenceTranslate(const MadeDictionary& m, SplitOutcome& o) {
   o.typedScore = 0;
   o.word = TrimRight(o.word);
-  if (!o.flag) ClassifyLetters(o.word, o.pattern, o.flag, o.text);
+  if (!o.flag) reference::ClassifyLetters(o.word, o.pattern, o.flag, o.text);
   if (!o.flag) SplitIntoRafsi(o.word, o.pattern, o.tanru, MaxRafsiInTypedLujvo, o.flag, o.text);
   if (!o.flag) reference::FormAllLujvo(Clusters(), o.tanru, o.list, o.word, o.typedScore, o.count);
   if (!o.flag && o.typedScore == 0) {

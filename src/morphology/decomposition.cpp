@@ -7,11 +7,24 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view Vowels = "aeiouAEIOU";
-
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool IsVowel(char c) { return c != '\0' && Vowels.find(c) != std::string_view::npos; }
+// One of "aeiouAEIOU".
+bool IsVowel(char c) {
+  switch (c) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U': return true;
+    default: return false;
+  }
+}
 
 struct Shape {
   std::string_view pattern;  // classes the next characters must show

@@ -9,21 +9,31 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view FiveBlanks = "     ";
 constexpr int MaxLujvoLength = static_cast<int>(Text30::Capacity);
 
+// Left without initialisers: a turn builds these afresh for every tanru,
+// and every field is set where one is made.
 struct SlotChoice {
-  const Text5* rafsi = nullptr;
-  std::uint8_t form = FormEmpty;
-  int length = 0;
-  char letters[4] = {};  // letters 1 to 4, NUL past the end
-  int points = 0;        // what the form adds to the score: apostrophe, weight, vowels
+  const Text5* rafsi;
+  std::uint8_t form;
+  int length;
+  char letters[4];  // letters 1 to 4, NUL past the end
+  int points;       // what the form adds to the score: apostrophe, weight, vowels
 };
 
 struct ComponentChoices {
-  std::array<SlotChoice, RafsiSlotCount> slots;
-  int count = 0;
+  std::array<SlotChoice, RafsiSlotCount> slots;  // the first count are set
+  int count;
 };
+
+// The text compares greater than five blanks: its first character other
+// than a blank comes after the blank (all blanks is a prefix of five).
+bool GreaterThanBlanks(const Text5& text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
+  }
+  return false;
+}
 
 int FormPoints(std::uint8_t form) {
   if (form < 1 || form > 8) return 0;  // a code the weight tables do not cover adds nothing
@@ -31,12 +41,12 @@ int FormPoints(std::uint8_t form) {
 }
 
 // The slots a component may contribute, in slot order.
-ComponentChoices ValidSlots(const TanruComponent& c, bool last) {
-  ComponentChoices out;
+void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
+  out.count = 0;
   for (int k = 1; k <= RafsiSlotCount; ++k) {
     const Text5& rafsi = c.Rafsi[static_cast<std::size_t>(k)];
     const std::uint8_t form = c.Form[static_cast<std::size_t>(k)];
-    if (!(rafsi > FiveBlanks)) continue;
+    if (!GreaterThanBlanks(rafsi)) continue;
     if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
     if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
@@ -46,20 +56,19 @@ ComponentChoices ValidSlots(const TanruComponent& c, bool last) {
     for (std::size_t j = 0; j < 4; ++j) s.letters[j] = rafsi.At1(j + 1);
     s.points = FormPoints(form);
   }
-  return out;
 }
 
 // What one junction contributes, for one slot on each side.
 struct Junction {
-  char hyphen = '\0';        // before the first CVC's own test
-  bool initialPair = false;  // last letter of the left rafsi, first of the right
+  char hyphen;       // before the first CVC's own test; NUL for none
+  bool initialPair;  // last letter of the left rafsi, first of the right
 };
 
 using JunctionTable = std::array<std::array<Junction, RafsiSlotCount>, RafsiSlotCount>;
 
 Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotChoice& a,
                     const SlotChoice& b) {
-  Junction j;
+  Junction j{'\0', false};
   switch (a.form) {
     case FormCVC:
       if (InPairSet(sets.ForbiddenPairs, a.letters[2], b.letters[0]) ||
@@ -97,7 +106,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
 
   std::array<ComponentChoices, MaxTanruComponents + 1> comps;
   for (int i = 1; i <= n; ++i) {
-    comps[static_cast<std::size_t>(i)] = ValidSlots(ComponentAt(tanru, i), i == n);
+    ValidSlots(ComponentAt(tanru, i), i == n, comps[static_cast<std::size_t>(i)]);
   }
 
   // Stepping through every choice leaves the odometer here, whatever was formed.
