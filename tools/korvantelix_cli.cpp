@@ -8,7 +8,6 @@
 // each tanru formed as the machine-generate mode forms one; without words
 // on the command line, standard input gives one per line.
 
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +25,7 @@
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/text_screen.h"
+#include "cli_streams.h"
 
 namespace {
 
@@ -72,19 +72,19 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
   try {
     kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": "
+    kv::cli::ErrorOut() << "korvantelix-cli: " << dictPath << ": "
               << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
     return false;
   }
   if (error.ErrorFlag) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
+    kv::cli::ErrorOut() << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
     return false;
   }
   return true;
 }
 
 // One turn of the translate-lujvo mode; false when the word is rejected.
-bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
+bool SplitOne(Engine& e, std::string_view word, kv::cli::OutputBuffer& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
   kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
@@ -104,7 +104,7 @@ bool SplitOne(Engine& e, std::string_view word, std::ostream& out) {
 }
 
 // One turn of the machine-generate mode; false when the tanru is rejected.
-bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, std::ostream& out) {
+bool MakeOne(Engine& e, const std::vector<std::string_view>& keywords, kv::cli::OutputBuffer& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
   kv::ClearTanru(w.tanru, w.candidates, kv::MaxTanruComponents);
@@ -144,15 +144,13 @@ std::vector<std::string_view> KeywordsOfLine(std::string_view line) {
 }
 
 int UsageError(std::string_view problem) {
-  std::cerr << "korvantelix-cli: " << problem << '\n' << Usage;
+  kv::cli::ErrorOut() << "korvantelix-cli: " << problem << '\n' << Usage;
   return ExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-
   std::string dictPath(kv::DictionaryFileName);
   std::optional<std::string> command;
   std::vector<std::string> words;
@@ -163,10 +161,10 @@ int main(int argc, char** argv) {
       if (arg == "--") {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
-        std::cout << Usage << Help;
+        kv::cli::StandardOut() << Usage << Help;
         return ExitOk;
       } else if (arg == "--version") {
-        std::cout << "korvantelix-cli " << KV_VERSION << '\n';
+        kv::cli::StandardOut() << "korvantelix-cli " << KV_VERSION << '\n';
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");
@@ -190,22 +188,24 @@ int main(int argc, char** argv) {
   if (!StartEngine(engine, dictPath)) return ExitUsage;
 
   const bool split = *command == "split";
+  kv::cli::OutputBuffer out(STDOUT_FILENO);
   bool allAccepted = true;
   if (!words.empty()) {
     if (split) {
-      for (const std::string& w : words) allAccepted = SplitOne(engine, w, std::cout) && allAccepted;
+      for (const std::string& w : words) allAccepted = SplitOne(engine, w, out) && allAccepted;
     } else {
       const std::vector<std::string_view> keywords(words.begin(), words.end());
-      allAccepted = MakeOne(engine, keywords, std::cout);
+      allAccepted = MakeOne(engine, keywords, out);
     }
   } else {
+    kv::cli::InputLines input(STDIN_FILENO);
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (input.Next(line)) {
       const bool ok =
-          split ? SplitOne(engine, line, std::cout) : MakeOne(engine, KeywordsOfLine(line), std::cout);
+          split ? SplitOne(engine, line, out) : MakeOne(engine, KeywordsOfLine(line), out);
       allAccepted = ok && allAccepted;
     }
   }
-  std::cout.flush();
+  out.Flush();
   return allAccepted ? ExitOk : ExitRejected;
 }
