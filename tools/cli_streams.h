@@ -48,14 +48,24 @@ class OutputBuffer {
     while (done < used_) {
       const ssize_t wrote = ::write(fd_, buffer_ + done, used_ - done);
       if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) break;  // nowhere to write to: the text is dropped, as a closed stream drops it
+      if (wrote <= 0) {
+        // Nowhere to write to: the text is dropped and the failure kept, as
+        // a stream keeps its failed state.
+        error_ = wrote < 0 ? errno : EIO;
+        break;
+      }
       done += static_cast<std::size_t>(wrote);
     }
     used_ = 0;
   }
 
+  // False once a write has failed; Error() is then its errno.
+  explicit operator bool() const { return error_ == 0; }
+  [[nodiscard]] int Error() const { return error_; }
+
  private:
   int fd_;
+  int error_ = 0;
   std::size_t used_ = 0;
   char buffer_[1 << 15];
 };

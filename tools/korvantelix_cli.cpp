@@ -16,6 +16,7 @@
 #include "base/program_exit.h"
 #include "base/text_utils.h"
 #include "base/turn_error.h"
+#include "cli_streams.h"
 #include "lexicon/dictionary_loader.h"
 #include "morphology/engine.h"
 #include "morphology/generation.h"
@@ -25,7 +26,6 @@
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/text_screen.h"
-#include "cli_streams.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
     kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
     kv::cli::ErrorOut() << "korvantelix-cli: " << dictPath << ": "
-              << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
+                        << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
     return false;
   }
   if (error.ErrorFlag) {
@@ -201,8 +201,7 @@ int main(int argc, char** argv) {
     kv::cli::InputLines input(STDIN_FILENO);
     std::string line;
     while (input.Next(line)) {
-      const bool ok =
-          split ? SplitOne(engine, line, out) : MakeOne(engine, KeywordsOfLine(line), out);
+      const bool ok = split ? SplitOne(engine, line, out) : MakeOne(engine, KeywordsOfLine(line), out);
       allAccepted = ok && allAccepted;
     }
   }
