@@ -34,8 +34,38 @@ void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
   }
 }
 
+// Upper-cases the field in place and cuts its trailing blanks.
+template <std::size_t N>
+void UpperTrimmed(ShortString<N>& field) {
+  std::size_t length = 0;
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
+    if (static_cast<unsigned char>(field[k]) > 32) length = k + 1;
+  }
+  field.Truncate(length);
+}
+
 void FillFromLine(GismuEntry& entry, std::string_view line) {
   AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
+  if (line.size() >= 30) {
+    // Every column up to the last form code is there: each field is a copy
+    // of fixed width, with no need to measure it against the line's end.
+    const char* c = line.data();
+    entry.Gismu.Assign(std::string_view(c, 5));
+    UpperTrimmed(entry.Gismu);
+    entry.Rafsi[1].Assign(std::string_view(c + 6, 3));
+    entry.Rafsi[2].Assign(std::string_view(c + 10, 3));
+    entry.Rafsi[3].Assign(std::string_view(c + 14, 4));
+    entry.Rafsi[3].Truncate(WithoutTrailingBlanks(std::string_view(c + 14, 4)).size());
+    entry.Rafsi[4].Assign(std::string_view(c + 19, 4));
+    entry.Rafsi[5].Assign(std::string_view(c + 24, 5));
+    entry.Form[1] = FormCode(c[9]);
+    entry.Form[2] = FormCode(c[13]);
+    entry.Form[3] = FormCode(c[18]);
+    entry.Form[4] = FormCode(c[23]);
+    entry.Form[5] = FormCode(c[29]);
+    return;
+  }
   AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
   entry.Rafsi[1] = Columns(line, 7, 3);
   entry.Rafsi[2] = Columns(line, 11, 3);
