@@ -49,6 +49,19 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
+// The dictionary alone, read from the file.
+void BM_LoadDictionary(benchmark::State& state) {
+  for (auto _ : state) {
+    kv::Dictionary dictionary;
+    kv::DiskTextFile file;
+    kv::TextScreen screen;
+    kv::NoPause pause;
+    kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, screen, pause, RealDictionary);
+    benchmark::DoNotOptimize(dictionary.Entries.data());
+  }
+}
+BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMicrosecond);
+
 // The index alone, built and sorted from the loaded dictionary.
 void BM_BuildRafsiIndex(benchmark::State& state) {
   const kv::Lexicon& lexicon = Loaded();
