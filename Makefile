@@ -22,7 +22,7 @@ quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench fuzz install uninstall deb deps deps-deb deps-test deps-fuzz clean
+.PHONY: run test build bench bench-cli fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -35,6 +35,9 @@ deps-test:
 
 deps-fuzz:
 	@bash scripts/install-deps.sh fuzz
+
+deps-bench:
+	@bash scripts/install-deps.sh bench
 
 build: deps
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
@@ -78,6 +81,11 @@ bench: deps-test
 
 fuzz: deps-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+
+# korvantelix-cli of this tree against version 1.0.0 and an empty static C
+# program, whole processes side by side (hyperfine).
+bench-cli: deps-bench
+	@JOBS=$(JOBS) bash bench/cli_bench.sh
 
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@
 
 #include "base/turn_error.h"
 #include "lexicon/dictionary_loader.h"
+#include "lexicon/rafsi_index.h"
 #include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
@@ -47,6 +48,32 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+// The dictionary alone, read from the file.
+void BM_LoadDictionary(benchmark::State& state) {
+  for (auto _ : state) {
+    kv::Dictionary dictionary;
+    kv::DiskTextFile file;
+    kv::TextScreen screen;
+    kv::NoPause pause;
+    kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, screen, pause, RealDictionary);
+    benchmark::DoNotOptimize(dictionary.Entries.data());
+  }
+}
+BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMicrosecond);
+
+// The index alone, built and sorted from the loaded dictionary.
+void BM_BuildRafsiIndex(benchmark::State& state) {
+  const kv::Lexicon& lexicon = Loaded();
+  for (auto _ : state) {
+    kv::RafsiIndex index;
+    bool flag = false;
+    kv::Text80 text;
+    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, flag, text);
+    benchmark::DoNotOptimize(index.Items.data());
+  }
+}
+BENCHMARK(BM_BuildRafsiIndex)->Unit(benchmark::kMicrosecond);
 
 // Tanru whose gismu offer many rafsi, so that the longer ones come near
 // the 5^n choices.

@@ -14,21 +14,70 @@ std::uint8_t FormCode(char column) {
   return (column >= '0' && column <= '9') ? static_cast<std::uint8_t>(column - '0') : 0;
 }
 
-GismuEntry EntryFromLine(const Text80& line) {
-  GismuEntry entry;
-  entry.Keyword = TrimRight(ToUpper(line.Slice1(31, 20)));
-  entry.Gismu = TrimRight(ToUpper(line.Slice1(1, 5)));
-  entry.Rafsi[1] = line.Slice1(7, 3);
-  entry.Rafsi[2] = line.Slice1(11, 3);
-  entry.Rafsi[3] = TrimRight(line.Slice1(15, 4));
-  entry.Rafsi[4] = line.Slice1(20, 4);
-  entry.Rafsi[5] = line.Slice1(25, 5);
-  entry.Form[1] = FormCode(line.At1(10));
-  entry.Form[2] = FormCode(line.At1(14));
-  entry.Form[3] = FormCode(line.At1(19));
-  entry.Form[4] = FormCode(line.At1(24));
-  entry.Form[5] = FormCode(line.At1(30));
-  return entry;
+// Columns first.. of the line, at most width of them, as a substring takes them.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+  if (first > line.size()) return {};
+  return line.substr(first - 1, width);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
+// In capitals, then without trailing blanks; no field here passes 20 columns.
+template <std::size_t N>
+void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
+  field.Assign(WithoutTrailingBlanks(columns));
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
+  }
+}
+
+// Upper-cases the field in place and cuts its trailing blanks.
+template <std::size_t N>
+void UpperTrimmed(ShortString<N>& field) {
+  std::size_t length = 0;
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
+    if (static_cast<unsigned char>(field[k]) > 32) length = k + 1;
+  }
+  field.Truncate(length);
+}
+
+void FillFromLine(GismuEntry& entry, std::string_view line) {
+  AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
+  if (line.size() >= 30) {
+    // Every column up to the last form code is there: each field is a copy
+    // of fixed width, with no need to measure it against the line's end.
+    const char* c = line.data();
+    entry.Gismu.Assign(std::string_view(c, 5));
+    UpperTrimmed(entry.Gismu);
+    entry.Rafsi[1].Assign(std::string_view(c + 6, 3));
+    entry.Rafsi[2].Assign(std::string_view(c + 10, 3));
+    entry.Rafsi[3].Assign(std::string_view(c + 14, 4));
+    entry.Rafsi[3].Truncate(WithoutTrailingBlanks(std::string_view(c + 14, 4)).size());
+    entry.Rafsi[4].Assign(std::string_view(c + 19, 4));
+    entry.Rafsi[5].Assign(std::string_view(c + 24, 5));
+    entry.Form[1] = FormCode(c[9]);
+    entry.Form[2] = FormCode(c[13]);
+    entry.Form[3] = FormCode(c[18]);
+    entry.Form[4] = FormCode(c[23]);
+    entry.Form[5] = FormCode(c[29]);
+    return;
+  }
+  AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
+  entry.Rafsi[1] = Columns(line, 7, 3);
+  entry.Rafsi[2] = Columns(line, 11, 3);
+  entry.Rafsi[3] = WithoutTrailingBlanks(Columns(line, 15, 4));
+  entry.Rafsi[4] = Columns(line, 20, 4);
+  entry.Rafsi[5] = Columns(line, 25, 5);
+  const auto column = [&](std::size_t at) { return at <= line.size() ? line[at - 1] : '\0'; };
+  entry.Form[1] = FormCode(column(10));
+  entry.Form[2] = FormCode(column(14));
+  entry.Form[3] = FormCode(column(19));
+  entry.Form[4] = FormCode(column(24));
+  entry.Form[5] = FormCode(column(30));
 }
 
 }  // namespace
@@ -38,6 +87,7 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
   // The table never holds more than its fixed capacity, whatever the caller asks.
   const std::int16_t limit = std::clamp<std::int16_t>(capacity, 0, DictionaryCapacity);
   dictionary.Entries.clear();
+  dictionary.Entries.reserve(static_cast<std::size_t>(limit));
 
   file.SetName(fileName);
   CheckFileResult(file, console, pause);
@@ -65,7 +115,7 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
       message += ".";
       StopWithMessage(console, pause, message);
     }
-    dictionary.Entries.push_back(EntryFromLine(line));
+    FillFromLine(dictionary.Entries.emplace_back(), line.view());
   }
 
   file.Close();

@@ -1,35 +1,100 @@
 #include "lexicon/rafsi_index.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
-
-#include "base/text_utils.h"
+#include <vector>
 
 namespace kv {
 
 namespace {
 
-constexpr std::string_view FiveBlanks = "     ";
+// The text compares greater than five blanks: it has a first character
+// other than a blank, and that one comes after the blank (a text of at most
+// five characters that is all blanks is a prefix of five, or equal).
+bool GreaterThanBlanks(const Text5& text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
+  }
+  return false;
+}
 
-RafsiIndexItem& ItemAt(RafsiIndex& index, int i) { return index.Items[static_cast<std::size_t>(i - 1)]; }
+// The order of texts as one number: the five bytes first-high, then the
+// length.  Bytes past the end read as 0, so where the bytes tie the shorter
+// text, a prefix of the other, comes first, as in the text order.
+std::uint64_t OrderKey(const Text5& rafsi) {
+  std::uint64_t key = 0;
+  for (std::size_t k = 0; k < Text5::Capacity; ++k) {
+    key = key << 8 | (k < rafsi.size() ? static_cast<unsigned char>(rafsi[k]) : 0U);
+  }
+  return key << 8 | rafsi.size();
+}
+
+// An item while it is sorted: its key in the high 48 bits, the place it
+// stood at before the sort in the low 16.
+using SortItem = std::uint64_t;
+std::uint64_t KeyOf(SortItem item) { return item >> 16; }
+std::size_t FromOf(SortItem item) { return static_cast<std::size_t>(item & 0xFFFF); }
+
+// What the sorted order tells about the items: for each item, the first
+// place (from 1) of its key in that order, and how many keys repeat the one
+// before them up to each place, so that places l..r hold distinct keys when
+// that count does not rise from l to r.
+struct SortedKeys {
+  std::vector<std::uint16_t> firstPlace;   // by the place before the sort
+  std::vector<std::uint16_t> repeatsUpTo;  // 1-based
+  [[nodiscard]] bool Distinct(int l, int r) const {
+    return repeatsUpTo[static_cast<std::size_t>(r)] == repeatsUpTo[static_cast<std::size_t>(l)];
+  }
+};
+
+// into[1..n] := items[1..n] in ascending order: spread by the first byte,
+// then each share sorted on its own, which halves the comparisons.
+void SortByValue(const std::vector<SortItem>& items, std::vector<SortItem>& into) {
+  std::array<std::size_t, 257> start{};
+  for (std::size_t k = 1; k < items.size(); ++k) ++start[(items[k] >> 56) + 1];
+  start[0] = 1;
+  for (std::size_t b = 1; b <= 256; ++b) start[b] += start[b - 1];
+  std::array<std::size_t, 256> next{};
+  std::copy(start.begin(), start.end() - 1, next.begin());
+  for (std::size_t k = 1; k < items.size(); ++k) into[next[items[k] >> 56]++] = items[k];
+  for (std::size_t b = 0; b < 256; ++b) {
+    const auto first = into.begin() + static_cast<std::ptrdiff_t>(start[b]);
+    const auto last = into.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
+    if (last - first > 1) std::sort(first, last);
+  }
+}
 
 // Middle-pivot quicksort over items l..r (1-based).  Equal rafsi end up
 // wherever this exact sequence of exchanges leaves them, and the lookup
 // returns whichever of them it meets first, so the order matters.
-void SortRange(RafsiIndex& index, int l, int r) {
+//
+// A range the procedure sorts ends up holding its own items in order, and
+// the whole ends up in order, so a range whose places l..r hold distinct
+// keys in the sorted order can only end one way: each item at the first
+// place of its key, or at l where its key's run begins before the range.
+// Only ranges with a repeated key need the exchanges themselves.
+void SortRange(SortItem* items, SortItem* spare, const SortedKeys& sorted, int l, int r) {
+  if (sorted.Distinct(l, r)) {
+    for (int k = l; k <= r; ++k) spare[std::max<int>(l, sorted.firstPlace[FromOf(items[k])])] = items[k];
+    std::copy(spare + l, spare + r + 1, items + l);
+    return;
+  }
   int i = l;
   int j = r;
-  const Text5 pivot = ItemAt(index, (l + r) / 2).Rafsi;
+  const std::uint64_t pivot = KeyOf(items[(l + r) / 2]);
   do {
-    while (ItemAt(index, i).Rafsi < pivot) ++i;
-    while (pivot < ItemAt(index, j).Rafsi) --j;
+    while (KeyOf(items[i]) < pivot) ++i;
+    while (pivot < KeyOf(items[j])) --j;
     if (i <= j) {
-      std::swap(ItemAt(index, i), ItemAt(index, j));
+      std::swap(items[i], items[j]);
       ++i;
       --j;
     }
   } while (i <= j);
-  if (l < j) SortRange(index, l, j);
-  if (i < r) SortRange(index, i, r);
+  if (l < j) SortRange(items, spare, sorted, l, j);
+  if (i < r) SortRange(items, spare, sorted, i, r);
 }
 
 }  // namespace
@@ -38,13 +103,19 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
                      Text80& errorText) {
   index.Items.clear();
   const std::int16_t entries = dictionary.Count();
+  const int most = std::min<int>(capacity, entries * RafsiSlotCount);
+  if (most > 0) index.Items.reserve(static_cast<std::size_t>(most));
   for (std::int16_t i = 1; i <= entries; ++i) {
     const GismuEntry& entry = dictionary.Entry(i);
     for (int k = 1; k <= RafsiSlotCount; ++k) {
       // Blank slots are kept as blanks by the loader; only real text counts.
-      if (!(entry.Rafsi[k] > FiveBlanks)) continue;
+      if (!GreaterThanBlanks(entry.Rafsi[k])) continue;
       if (index.Count() < capacity) {
-        index.Items.push_back(RafsiIndexItem{Text5(TrimRight(entry.Rafsi[k])), i});
+        std::size_t length = entry.Rafsi[k].size();
+        while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;
+        RafsiIndexItem& item = index.Items.emplace_back();
+        item.Rafsi.Assign(entry.Rafsi[k].view().substr(0, length));
+        item.EntryNo = i;
       } else {
         errorFlag = true;
         errorText = "Too many rafsi for table - contact programmer.";
@@ -55,7 +126,33 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
 }
 
 void SortRafsiIndex(RafsiIndex& index) {
-  if (index.Count() > 0) SortRange(index, 1, index.Count());
+  const std::size_t count = index.Items.size();
+  if (count == 0) return;
+  std::vector<SortItem> items(count + 1);  // 1-based, as the procedure counts
+  for (std::size_t k = 0; k < count; ++k) items[k + 1] = OrderKey(index.Items[k].Rafsi) << 16 | k;
+
+  // Any sort gives the sorted order; the exchanges are only needed for the
+  // order among equal keys.
+  std::vector<SortItem> spare(count + 1);
+  SortByValue(items, spare);
+  SortedKeys sorted;
+  sorted.firstPlace.resize(count);
+  sorted.repeatsUpTo.assign(count + 1, 0);
+  for (std::size_t p = 1; p <= count; ++p) {
+    const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
+    sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
+    sorted.firstPlace[FromOf(spare[p])] =
+        repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
+  }
+  if (sorted.repeatsUpTo[count] == 0) {
+    items.swap(spare);  // no key repeats: the sorted order is the only one
+  } else {
+    SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
+  }
+  std::vector<RafsiIndexItem> result;
+  result.reserve(count);
+  for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[FromOf(items[k])]);
+  index.Items = std::move(result);
 }
 
 }  // namespace kv

@@ -23,6 +23,32 @@ constexpr std::string_view InitialLiterals[5] = {
     ".tc.tr.ts.vl.vr.xl.xr.zb.zd.zg.zm.zv.",
 };
 
+void AddPair(std::array<std::uint64_t, 1024>& set, char a, char b) {
+  const unsigned bit = static_cast<unsigned char>(a) * 256U + static_cast<unsigned char>(b);
+  set[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+std::uint32_t PackTriple(char a, char b, char c) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 | static_cast<unsigned char>(c);
+}
+
+// A probe ".xy." or ".xyz." is found exactly where a full stop stands at
+// both ends of the span, whatever lies between; so collecting every such
+// span gives the same answers as searching, seams and odd bytes included.
+void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pairs,
+                    ClusterProbeSets* triples) {
+  const std::string_view t = text.view();
+  for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+    if (t[i] != '.') continue;
+    if (t[i + 3] == '.') AddPair(pairs, t[i + 1], t[i + 2]);
+    if (triples != nullptr && i + 4 < t.size() && t[i + 4] == '.') {
+      triples->ForbiddenTriples[static_cast<std::size_t>(triples->ForbiddenTripleCount++)] =
+          PackTriple(t[i + 1], t[i + 2], t[i + 3]);
+    }
+  }
+}
+
 bool HoldsEntry(const ClusterText& text, std::string_view cluster) {
   Text255 probe = ".";
   probe.Append(cluster);
@@ -41,9 +67,25 @@ void InitClusterTables(ClusterTables& tables) {
   }
   tables.PermissibleInitials.Clear();
   for (std::string_view literal : InitialLiterals) tables.PermissibleInitials.Append(literal);
+
+  tables.Probes = ClusterProbeSets{};
+  for (const ClusterText& text : tables.ImpermissibleClusters) {
+    CollectEntries(text, tables.Probes.ForbiddenPairs, &tables.Probes);
+  }
+  CollectEntries(tables.PermissibleInitials, tables.Probes.InitialPairs, nullptr);
+}
+
+bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c) {
+  const std::uint32_t key = PackTriple(a, b, c);
+  for (int k = 0; k < sets.ForbiddenTripleCount; ++k) {
+    if (sets.ForbiddenTriples[static_cast<std::size_t>(k)] == key) return true;
+  }
+  return false;
 }
 
 bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster) {
+  if (cluster.size() == 2) return InPairSet(tables.Probes.ForbiddenPairs, cluster[0], cluster[1]);
+  if (cluster.size() == 3) return InTripleSet(tables.Probes, cluster[0], cluster[1], cluster[2]);
   for (const ClusterText& text : tables.ImpermissibleClusters) {
     if (HoldsEntry(text, cluster)) return true;
   }
@@ -51,6 +93,7 @@ bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster) {
 }
 
 bool IsPermissibleInitial(const ClusterTables& tables, std::string_view pair) {
+  if (pair.size() == 2) return InPairSet(tables.Probes.InitialPairs, pair[0], pair[1]);
   return HoldsEntry(tables.PermissibleInitials, pair);
 }
 

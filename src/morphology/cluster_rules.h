@@ -3,6 +3,7 @@
 // whole entry.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -13,10 +14,29 @@ namespace kv {
 
 using ClusterText = ShortString<200>;
 
+// Every probe of two or three bytes that a text holds as a whole entry,
+// read off the texts once so that a test is a lookup instead of a search.
+struct ClusterProbeSets {
+  std::array<std::uint64_t, 256 * 256 / 64> ForbiddenPairs{};  // bit 256 * first + second
+  std::array<std::uint64_t, 256 * 256 / 64> InitialPairs{};
+  // Three bytes packed first-high; a text of 200 can hold at most 196 entries.
+  std::array<std::uint32_t, 5 * 196> ForbiddenTriples{};
+  int ForbiddenTripleCount = 0;
+};
+
 struct ClusterTables {
   Table1<ClusterText, 5> ImpermissibleClusters;  // pairs, and the four triples at the end of 5
   ClusterText PermissibleInitials;
+  ClusterProbeSets Probes;  // derived from the texts above by InitClusterTables
 };
+
+// The sets' answers for one probe; a byte beyond a rafsi's end reads as NUL,
+// which no text holds.
+inline bool InPairSet(const std::array<std::uint64_t, 1024>& set, char a, char b) {
+  const unsigned bit = static_cast<unsigned char>(a) * 256U + static_cast<unsigned char>(b);
+  return ((set[bit / 64] >> (bit % 64)) & 1U) != 0;
+}
+bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c);
 
 void InitClusterTables(ClusterTables& tables);
 

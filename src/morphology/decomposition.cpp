@@ -9,9 +9,22 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view Vowels = "aeiouAEIOU";
-
-bool IsVowel(char c) { return c != '\0' && Vowels.find(c) != std::string_view::npos; }
+// One of "aeiouAEIOU".
+bool IsVowel(char c) {
+  switch (c) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U': return true;
+    default: return false;
+  }
+}
 
 struct Shape {
   std::string_view pattern;  // classes the next characters must show

@@ -3,6 +3,7 @@
 #include "base/text_utils.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/construction.h"
+#include "morphology/formation.h"
 
 namespace kv {
 
@@ -59,6 +60,11 @@ void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList
   bool exhausted = false;
   lujvoFormedCount = 0;
   const Text80 typedUpper = ToUpper(typedWord);
+  if (tanru.Count < 1) return;  // no component: nothing to choose
+  if (tanru.Count <= MaxTanruComponents) {
+    FormEveryValidChoice(tables, tanru, candidates, typedUpper, typedWordScore, lujvoFormedCount);
+    return;
+  }
   for (;;) {
     NextRafsiChoice(tanru, exhausted);
     if (exhausted) return;

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Whole korvantelix-cli processes, timed side by side in one run: the CLI of
+# this tree, the CLI of version 1.0.0 built from its commit, and an empty
+# statically linked C program as the floor of what a process costs.  Prints
+# the medians, their ratios and the peak memory of one process.
+set -euo pipefail
+
+src=$(cd "$(dirname "$0")/.." && pwd)
+out=$src/build/bench-cli
+jobs=${JOBS:-2}
+release_commit=1a857cd  # version 1.0.0
+mkdir -p "$out"
+
+echo "Building this tree's korvantelix-cli ..."
+cmake -S "$src" -B "$out/current" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF >/dev/null
+cmake --build "$out/current" -j "$jobs" --target korvantelix-cli >/dev/null
+current=$(find "$out/current" -name korvantelix-cli -type f -perm -u+x | head -n 1)
+
+old=$out/v1.0.0/build/korvantelix-cli
+if [[ ! -x $old ]]; then
+  echo "Building korvantelix-cli 1.0.0 from $release_commit ..."
+  rm -rf "$out/v1.0.0"
+  mkdir -p "$out/v1.0.0/src"
+  git -C "$src" archive "$release_commit" | tar -x -C "$out/v1.0.0/src"
+  cmake -S "$out/v1.0.0/src" -B "$out/v1.0.0/build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF \
+    >/dev/null
+  cmake --build "$out/v1.0.0/build" -j "$jobs" --target korvantelix-cli >/dev/null
+fi
+
+empty=$out/empty-static
+printf 'int main(void) { return 0; }\n' >"$out/empty.c"
+cc -O2 -static -o "$empty" "$out/empty.c"
+
+# 10,000 tanru of 2 to 6 keywords of the dictionary, the same every run.
+dict=$src/data/RAFDATA.ENG
+tanru=$out/tanru.txt
+awk 'BEGIN { srand(9) }
+     { k = substr($0, 31, 20); sub(/[ \r]+$/, "", k); if (k != "") words[n++] = k }
+     END {
+       for (t = 0; t < 10000; t++) {
+         line = ""; size = 2 + int(rand() * 5)
+         for (i = 0; i < size; i++) line = line (i ? " + " : "") words[int(rand() * n)]
+         print line
+       }
+     }' "$dict" >"$tanru"
+
+six="come run dog nest boat class"
+
+# The same answers from both, or the comparison means nothing.
+"$old" --dict "$dict" make <"$tanru" >"$out/bulk-old.out" || true
+"$current" --dict "$dict" make <"$tanru" >"$out/bulk-new.out" || true
+if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
+  echo "korvantelix-cli 1.0.0 and this build answer the bulk run differently" >&2
+  exit 1
+fi
+
+echo "Timing (hyperfine) ..."
+hyperfine -N --style none --warmup 30 --runs 400 --export-csv "$out/single.csv" \
+  -n empty "$empty" \
+  -n make-old "$old --dict $dict make $six" \
+  -n make-new "$current --dict $dict make $six" \
+  -n split-old "$old --dict $dict split gerzda" \
+  -n split-new "$current --dict $dict split gerzda" >/dev/null 2>"$out/hyperfine.log"
+hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
+  -n bulk-old "$old --dict $dict make < $tanru > /dev/null" \
+  -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
+
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+mem_old=$(peak "$old" --dict "$dict" make $six)
+mem_new=$(peak "$current" --dict "$dict" make $six)
+mem_bulk_old=$(peak sh -c "'$old' --dict '$dict' make < '$tanru'")
+mem_bulk_new=$(peak sh -c "'$current' --dict '$dict' make < '$tanru'")
+
+awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" '
+  FNR == 1 { next }
+  { median[$1] = $4 * 1000 }
+  END {
+    e = median["empty"]
+    printf "\nkorvantelix-cli, median wall time of one process (hyperfine, one run)\n\n"
+    printf "%-34s %10s %12s %8s %10s\n", "", "1.0.0", "this build", "ratio", "/ empty C"
+    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "make " "'"$six"'", median["make-old"], median["make-new"], median["make-old"] / median["make-new"], median["make-new"] / e
+    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "split gerzda", median["split-old"], median["split-new"], median["split-old"] / median["split-new"], median["split-new"] / e
+    printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "make, 10,000 tanru on stdin", median["bulk-old"], median["bulk-new"], median["bulk-old"] / median["bulk-new"]
+    printf "%-34s %7.2f ms\n", "empty statically linked C program", e
+    printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, make of 6 keywords", mo / 1024, mn / 1024
+    printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, the bulk run", bo / 1024, bn / 1024
+  }' "$out/single.csv" "$out/bulk.csv"

@@ -1,0 +1,245 @@
+#include "morphology/formation.h"
+
+#include <array>
+
+#include "morphology/chosen_rafsi.h"
+#include "morphology/scoring.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int MaxLujvoLength = static_cast<int>(Text30::Capacity);
+
+// Left without initialisers: a turn builds these afresh for every tanru,
+// and every field is set where one is made.
+struct SlotChoice {
+  const Text5* rafsi;
+  std::uint8_t form;
+  int length;
+  char letters[4];  // letters 1 to 4, NUL past the end
+  int points;       // what the form adds to the score: apostrophe, weight, vowels
+};
+
+struct ComponentChoices {
+  std::array<SlotChoice, RafsiSlotCount> slots;  // the first count are set
+  int count;
+};
+
+// The text compares greater than five blanks: its first character other
+// than a blank comes after the blank (all blanks is a prefix of five).
+bool GreaterThanBlanks(const Text5& text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
+  }
+  return false;
+}
+
+int FormPoints(std::uint8_t form) {
+  if (form < 1 || form > 8) return 0;  // a code the weight tables do not cover adds nothing
+  return (form == FormCVhV ? 500 : 0) + 10 * FormWeight[form] + FormVowels[form];
+}
+
+// The slots a component may contribute, in slot order.
+void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
+  out.count = 0;
+  for (int k = 1; k <= RafsiSlotCount; ++k) {
+    const Text5& rafsi = c.Rafsi[static_cast<std::size_t>(k)];
+    const std::uint8_t form = c.Form[static_cast<std::size_t>(k)];
+    if (!GreaterThanBlanks(rafsi)) continue;
+    if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
+    if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
+    SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
+    s.rafsi = &rafsi;
+    s.form = form;
+    s.length = static_cast<int>(rafsi.size());
+    for (std::size_t j = 0; j < 4; ++j) s.letters[j] = rafsi.At1(j + 1);
+    s.points = FormPoints(form);
+  }
+}
+
+// What one junction contributes, for one slot on each side.
+struct Junction {
+  char hyphen;       // before the first CVC's own test; NUL for none
+  bool initialPair;  // last letter of the left rafsi, first of the right
+};
+
+using JunctionTable = std::array<std::array<Junction, RafsiSlotCount>, RafsiSlotCount>;
+
+Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotChoice& a,
+                    const SlotChoice& b) {
+  Junction j{'\0', false};
+  switch (a.form) {
+    case FormCVC:
+      if (InPairSet(sets.ForbiddenPairs, a.letters[2], b.letters[0]) ||
+          InTripleSet(sets, a.letters[2], b.letters[0], b.letters[1])) {
+        j.hyphen = 'y';
+      }
+      j.initialPair = InPairSet(sets.InitialPairs, a.letters[2], b.letters[0]);
+      break;
+    case FormCVV:
+    case FormCVhV:
+      if (i == 1 && (count > 2 || b.form != FormCCV)) j.hyphen = b.letters[0] == 'r' ? 'n' : 'r';
+      break;
+    case FormCVCC:
+    case FormCCVC: j.hyphen = 'y'; break;
+    default: break;
+  }
+  return j;
+}
+
+struct Choice {
+  std::array<char, MaxTanruComponents + 1> hyphens{};  // 1-based; '\0' for none
+  int length = 0;                                      // before the cut to 30
+  int score = 0;
+};
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
+                          const Text80& typedUpper, std::int16_t& typedWordScore,
+                          std::int16_t& lujvoFormedCount) {
+  const int n = tanru.Count;
+  lujvoFormedCount = 0;
+
+  std::array<ComponentChoices, MaxTanruComponents + 1> comps;
+  for (int i = 1; i <= n; ++i) {
+    ValidSlots(ComponentAt(tanru, i), i == n, comps[static_cast<std::size_t>(i)]);
+  }
+
+  // Stepping through every choice leaves the odometer here, whatever was formed.
+  for (int i = 1; i < n; ++i) ComponentAt(tanru, i).ChosenSlot = 1;
+  ComponentAt(tanru, n).ChosenSlot = RafsiSlotCount;
+
+  for (int i = 1; i <= n; ++i) {
+    if (comps[static_cast<std::size_t>(i)].count == 0) return;
+  }
+
+  std::array<JunctionTable, MaxTanruComponents> junctions;  // junction i at [i]
+  for (int i = 1; i < n; ++i) {
+    const ComponentChoices& left = comps[static_cast<std::size_t>(i)];
+    const ComponentChoices& right = comps[static_cast<std::size_t>(i + 1)];
+    for (int a = 0; a < left.count; ++a) {
+      for (int b = 0; b < right.count; ++b) {
+        junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+            JunctionOf(tables.Probes, i, n, left.slots[static_cast<std::size_t>(a)],
+                       right.slots[static_cast<std::size_t>(b)]);
+      }
+    }
+  }
+  // The last component's hyphen is never written, but the score counts it.
+  const int staleHyphens = ComponentAt(tanru, n).Hyphen.empty() ? 0 : 1;
+
+  std::array<int, MaxTanruComponents + 1> at{};  // the index into each component's valid slots
+  const auto slot = [&](int i) -> const SlotChoice& {
+    return comps[static_cast<std::size_t>(i)]
+        .slots[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+  };
+  const auto junction = [&](int i) -> const Junction& {
+    return junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(at[static_cast<std::size_t>(i)])]
+                    [static_cast<std::size_t>(at[static_cast<std::size_t>(i + 1)])];
+  };
+
+  const auto evaluate = [&](Choice& choice) {
+    for (int i = 1; i < n; ++i) choice.hyphens[static_cast<std::size_t>(i)] = junction(i).hyphen;
+    if (slot(1).form == FormCVC) {
+      // A lujvo that opens with a chain of CVC rafsi joined by initial pairs,
+      // reaching a later CVC with its own "y" or a final CVCCV whose middle
+      // pair is an initial one, takes a "y" after its first rafsi.
+      bool chainIntact = true;
+      bool result = false;
+      for (int i = 1; i < n && chainIntact && !result; ++i) {
+        if (slot(i).form != FormCVC) {
+          chainIntact = false;
+        } else if (i > 1 && choice.hyphens[static_cast<std::size_t>(i)] == 'y') {
+          result = true;
+        } else if (!junction(i).initialPair) {
+          chainIntact = false;
+        }
+      }
+      if (chainIntact && !result && slot(n).form == FormCVCCV) {
+        result = InPairSet(tables.Probes.InitialPairs, slot(n).letters[2], slot(n).letters[3]);
+      }
+      if (result) choice.hyphens[1] = 'y';
+    }
+    int length = 0;
+    int hyphens = staleHyphens;
+    int points = 0;
+    for (int i = 1; i <= n; ++i) {
+      const SlotChoice& s = slot(i);
+      length += s.length;
+      points += s.points;
+      if (i < n && choice.hyphens[static_cast<std::size_t>(i)] != '\0') {
+        ++length;
+        ++hyphens;
+      }
+    }
+    choice.length = length;
+    const int shown = length < MaxLujvoLength ? length : MaxLujvoLength;
+    choice.score = points + 1000 * (32 - shown) + 100 * (5 - hyphens);
+  };
+
+  const auto spell = [&](const Choice& choice, Text30& out) {
+    char text[RafsiSlotCount * MaxTanruComponents + MaxTanruComponents] = {};
+    std::size_t used = 0;
+    for (int i = 1; i <= n; ++i) {
+      const std::string_view rafsi = slot(i).rafsi->view();
+      for (char c : rafsi) text[used++] = c;
+      if (i < n && choice.hyphens[static_cast<std::size_t>(i)] != '\0') {
+        text[used++] = choice.hyphens[static_cast<std::size_t>(i)];
+      }
+    }
+    out.Assign(std::string_view(text, used));
+  };
+
+  const auto spellsTyped = [&](const Choice& choice) {
+    const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
+    if (static_cast<std::size_t>(shown) != typedUpper.size()) return false;
+    Text30 word;
+    spell(choice, word);
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if (Upper(word[k]) != typedUpper[k]) return false;
+    }
+    return true;
+  };
+
+  Choice choice;
+  for (;;) {
+    evaluate(choice);
+    // At most 5^6 = 15625 choices, so the count stays within 16 bits.
+    ++lujvoFormedCount;
+    const auto score = static_cast<std::int16_t>(choice.score);
+    if (spellsTyped(choice)) typedWordScore = score;
+    if (score > candidates.Cutoff) {
+      spell(choice, tanru.Lujvo);
+      tanru.Score = score;
+      InsertCandidate(candidates, tanru);
+    }
+
+    int i = 1;
+    while (i <= n && ++at[static_cast<std::size_t>(i)] == comps[static_cast<std::size_t>(i)].count) {
+      at[static_cast<std::size_t>(i)] = 0;
+      ++i;
+    }
+    if (i > n) break;
+  }
+
+  // The record shows the last lujvo formed: the last valid slot of every component.
+  for (int i = 1; i <= n; ++i) at[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].count - 1;
+  evaluate(choice);
+  for (int i = 1; i < n; ++i) {
+    const char h = choice.hyphens[static_cast<std::size_t>(i)];
+    Text1& hyphen = ComponentAt(tanru, i).Hyphen;
+    if (h == '\0') {
+      hyphen.Clear();
+    } else {
+      hyphen = std::string_view(&h, 1);
+    }
+  }
+  spell(choice, tanru.Lujvo);
+  tanru.Score = static_cast<std::int16_t>(choice.score);
+}
+
+}  // namespace kv
