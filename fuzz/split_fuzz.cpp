@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(tanru.Count >= 1 && tanru.Count <= kv::MaxRafsiInTypedLujvo, "one to six rafsi");
   Require(work.TypedWordScore > 0, "an accepted word is one the rules rebuild");
   for (int i = 1; i <= tanru.Count; ++i) {
-    const kv::TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    const kv::TanruComponent& c = tanru.Components[i];
     Require(!c.Rafsi[1].empty() && !c.Gismu.empty(), "every rafsi is found with its gismu");
   }
   return 0;

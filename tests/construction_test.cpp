@@ -18,8 +18,7 @@ using test::Tables;
 
 std::string Slots(const TanruRecord& t) {
   std::string s;
-  for (int i = 1; i <= t.Count; ++i)
-    s += static_cast<char>('0' + t.Components[static_cast<std::size_t>(i)].ChosenSlot);
+  for (int i = 1; i <= t.Count; ++i) s += static_cast<char>('0' + t.Components[i].ChosenSlot);
   return s;
 }
 
@@ -156,11 +155,11 @@ TEST(ChooseHyphens, PutsEachHyphenWhereTheRulesCallForIt) {
     SCOPED_TRACE(c.name);
     TanruRecord t = c.tanru;
     for (TanruComponent& comp : t.Components) comp.Hyphen = "x";  // stale letters from the last choice
-    t.Components[static_cast<std::size_t>(t.Count)].Hyphen.Clear();
+    t.Components[t.Count].Hyphen.Clear();
     ChooseHyphens(Tables(), t);
     AssembleLujvo(t);
     EXPECT_EQ(t.Lujvo.str(), c.lujvo);
-    EXPECT_TRUE(t.Components[static_cast<std::size_t>(t.Count)].Hyphen.empty());
+    EXPECT_TRUE(t.Components[t.Count].Hyphen.empty());
   }
 }
 

@@ -129,7 +129,7 @@ TEST(SplitIntoRafsi, CutsRafsiByShapeAndReportsEveryFailure) {
     SplitIntoRafsi(word, pattern, tanru, 6, flag, text);
     Pieces got;
     for (int i = 1; i <= tanru.Count; ++i) {
-      const TanruComponent& comp = tanru.Components[static_cast<std::size_t>(i)];
+      const TanruComponent& comp = tanru.Components[i];
       got.emplace_back(comp.Rafsi[1].str(), comp.Form[1]);
       EXPECT_TRUE(comp.Rafsi[2].empty());
       EXPECT_TRUE(comp.Keyword.empty());

@@ -61,7 +61,7 @@ bool IsPermissibleInitial(const ClusterTables& t, std::string_view pair) {
 
 bool Valid(const TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     if (!(ChosenRafsi(c) > FiveBlanks)) return false;
     const std::uint8_t f = ChosenForm(c);
     if (i < tanru.Count && (f == 7 || f == 8)) return false;
@@ -71,8 +71,8 @@ bool Valid(const TanruRecord& tanru) {
 }
 
 void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
-  if (ComponentAt(tanru, 1).ChosenSlot == 0) {
-    for (int i = 1; i <= tanru.Count; ++i) ComponentAt(tanru, i).ChosenSlot = 1;
+  if (tanru.Components[1].ChosenSlot == 0) {
+    for (int i = 1; i <= tanru.Count; ++i) tanru.Components[i].ChosenSlot = 1;
   } else {
     goto advance;
   }
@@ -80,7 +80,7 @@ void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
     if (Valid(tanru)) return;
   advance:
     for (int i = 1;; ++i) {
-      TanruComponent& c = ComponentAt(tanru, i);
+      TanruComponent& c = tanru.Components[i];
       if (c.ChosenSlot < 5) {
         ++c.ChosenSlot;
         break;
@@ -95,8 +95,8 @@ void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
 }
 
 bool NeedsJunctionHyphen(const ClusterTables& t, const TanruRecord& tanru, int i) {
-  const Text5 a = ChosenRafsi(ComponentAt(tanru, i));
-  const Text5 b = ChosenRafsi(ComponentAt(tanru, i + 1));
+  const Text5 a = ChosenRafsi(tanru.Components[i]);
+  const Text5 b = ChosenRafsi(tanru.Components[i + 1]);
   const char pair[2] = {a.At1(3), b.At1(1)};
   const char triple[3] = {a.At1(3), b.At1(1), b.At1(2)};
   return reference::ClusterForbidden(t, std::string_view(pair, 2)) ||
@@ -107,8 +107,8 @@ bool NeedsInitialCvcHyphen(const ClusterTables& t, const TanruRecord& tanru) {
   bool chain = true;
   bool result = false;
   for (int i = 1; i <= tanru.Count - 1 && chain && !result; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
-    const char pair[2] = {ChosenRafsi(c).At1(3), ChosenRafsi(ComponentAt(tanru, i + 1)).At1(1)};
+    const TanruComponent& c = tanru.Components[i];
+    const char pair[2] = {ChosenRafsi(c).At1(3), ChosenRafsi(tanru.Components[i + 1]).At1(1)};
     if (ChosenForm(c) != 1) {
       chain = false;
     } else if (i > 1 && c.Hyphen == "y") {
@@ -117,7 +117,7 @@ bool NeedsInitialCvcHyphen(const ClusterTables& t, const TanruRecord& tanru) {
       chain = false;
     }
   }
-  const TanruComponent& last = ComponentAt(tanru, tanru.Count);
+  const TanruComponent& last = tanru.Components[tanru.Count];
   if (chain && !result && ChosenForm(last) == 7) {
     const char pair[2] = {ChosenRafsi(last).At1(3), ChosenRafsi(last).At1(4)};
     result = reference::IsPermissibleInitial(t, std::string_view(pair, 2));
@@ -127,36 +127,36 @@ bool NeedsInitialCvcHyphen(const ClusterTables& t, const TanruRecord& tanru) {
 
 void ChooseHyphens(const ClusterTables& t, TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count - 1; ++i) {
-    TanruComponent& c = ComponentAt(tanru, i);
+    TanruComponent& c = tanru.Components[i];
     c.Hyphen.Clear();
     const std::uint8_t f = ChosenForm(c);
     if (f == 1) {
       if (reference::NeedsJunctionHyphen(t, tanru, i)) c.Hyphen = "y";
     } else if (f == 3 || f == 4) {
-      if (i == 1 && (tanru.Count > 2 || ChosenForm(ComponentAt(tanru, 2)) != 2)) {
-        c.Hyphen = ChosenRafsi(ComponentAt(tanru, 2)).At1(1) == 'r' ? "n" : "r";
+      if (i == 1 && (tanru.Count > 2 || ChosenForm(tanru.Components[2]) != 2)) {
+        c.Hyphen = ChosenRafsi(tanru.Components[2]).At1(1) == 'r' ? "n" : "r";
       }
     } else if (f == 5 || f == 6) {
       c.Hyphen = "y";
     }
   }
-  if (ChosenForm(ComponentAt(tanru, 1)) == 1 && reference::NeedsInitialCvcHyphen(t, tanru))
-    ComponentAt(tanru, 1).Hyphen = "y";
+  if (ChosenForm(tanru.Components[1]) == 1 && reference::NeedsInitialCvcHyphen(t, tanru))
+    tanru.Components[1].Hyphen = "y";
 }
 
 void AssembleLujvo(TanruRecord& tanru) {
   tanru.Lujvo.Clear();
   for (int i = 1; i <= tanru.Count - 1; ++i) {
-    tanru.Lujvo.Append(ChosenRafsi(ComponentAt(tanru, i)));
-    tanru.Lujvo.Append(ComponentAt(tanru, i).Hyphen);
+    tanru.Lujvo.Append(ChosenRafsi(tanru.Components[i]));
+    tanru.Lujvo.Append(tanru.Components[i].Hyphen);
   }
-  tanru.Lujvo.Append(ChosenRafsi(ComponentAt(tanru, tanru.Count)));
+  tanru.Lujvo.Append(ChosenRafsi(tanru.Components[tanru.Count]));
 }
 
 void ScoreLujvo(TanruRecord& tanru) {
   int a = 0, h = 0, r = 0, v = 0;
   for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     const std::uint8_t f = ChosenForm(c);
     if (f == 4) ++a;
     if (!c.Hyphen.empty()) ++h;
@@ -185,7 +185,7 @@ void InsertCandidate(CandidateList& list, const TanruRecord& tanru) {
 
 void FormAllLujvo(const ClusterTables& t, TanruRecord& tanru, CandidateList& list, const Text80& typed,
                   std::int16_t& typedScore, std::int16_t& count) {
-  ComponentAt(tanru, 1).ChosenSlot = 0;
+  tanru.Components[1].ChosenSlot = 0;
   bool exhausted = false;
   count = 0;
   if (tanru.Count < 1) return;
@@ -501,7 +501,7 @@ FormCase MakeFormCase(std::mt19937& rng, const Dictionary& d, int n) {
   ClearTanru(c.tanru, c.list, MaxTanruComponents);
   c.tanru.Count = static_cast<std::int16_t>(n);
   for (int i = 1; i <= n; ++i) {
-    Text20& keyword = ComponentAt(c.tanru, i).Keyword;
+    Text20& keyword = c.tanru.Components[i].Keyword;
     keyword = rng() % 40 == 0 ? Text20("NO SUCH KEYWORD")
                               : d.Entry(1 + static_cast<int>(rng() % d.Entries.size())).Keyword;
   }

@@ -44,8 +44,7 @@ TEST(TakeKeywords, TakesTheFilledTextsInCapitalsAndCountsThem) {
     Text80 text;
     TakeKeywords(c.texts, tanru, flag, text);
     std::vector<std::string> got;
-    for (int i = 1; i <= tanru.Count; ++i)
-      got.push_back(tanru.Components[static_cast<std::size_t>(i)].Keyword.str());
+    for (int i = 1; i <= tanru.Count; ++i) got.push_back(tanru.Components[i].Keyword.str());
     EXPECT_EQ(got, c.keywords);
     EXPECT_EQ(text.str(), c.error);
     EXPECT_EQ(flag, std::string(c.error).size() > 0);

@@ -100,7 +100,7 @@ TEST(FillFromWords, TakesKeywordsFirstAndGismuOtherwise) {
   for (const WordsCase& c : cases) {
     SCOPED_TRACE(c.name);
     TanruRecord t;
-    for (const std::string& w : c.words) t.Components[static_cast<std::size_t>(++t.Count)].Keyword = w;
+    for (const std::string& w : c.words) t.Components[++t.Count].Keyword = w;
     bool errorFlag = false;
     Text80 errorText;
     FillFromWords(t, d, index, errorFlag, errorText);

@@ -141,7 +141,7 @@ Dictionary Sample() {
 
 TanruRecord WithKeywords(const std::vector<std::string>& keywords) {
   TanruRecord t;
-  for (const std::string& k : keywords) t.Components[static_cast<std::size_t>(++t.Count)].Keyword = k;
+  for (const std::string& k : keywords) t.Components[++t.Count].Keyword = k;
   return t;
 }
 
@@ -180,7 +180,7 @@ TEST(FillFromKeywords, CopiesGismuRafsiAndFormsAndNamesOnlyTheFirstMiss) {
     EXPECT_EQ(flag, c.flag);
     EXPECT_EQ(text.str(), c.text);
     for (int i = 1; i <= t.Count; ++i) {
-      const TanruComponent& comp = t.Components[static_cast<std::size_t>(i)];
+      const TanruComponent& comp = t.Components[i];
       EXPECT_EQ(comp.Keyword.str(), c.keys[static_cast<std::size_t>(i - 1)]);
       const std::int16_t p = FindKeyword(d, comp.Keyword);
       if (p == 0) {
@@ -212,7 +212,7 @@ TEST(FillFromKeywords, CopiesGismuRafsiAndFormsAndNamesOnlyTheFirstMiss) {
 TanruRecord WithRafsi(const std::vector<std::string>& rafsi) {
   TanruRecord t;
   for (const std::string& r : rafsi) {
-    TanruComponent& c = t.Components[static_cast<std::size_t>(++t.Count)];
+    TanruComponent& c = t.Components[++t.Count];
     c.Rafsi[1] = r;
     c.Form[1] = 1;
   }
@@ -250,7 +250,7 @@ TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
     EXPECT_EQ(flag, !c.text.empty());
     EXPECT_EQ(text.str(), c.text);
     for (int i = 1; i <= t.Count; ++i) {
-      const TanruComponent& comp = t.Components[static_cast<std::size_t>(i)];
+      const TanruComponent& comp = t.Components[i];
       EXPECT_EQ(comp.Keyword.str(), c.keywords[static_cast<std::size_t>(i - 1)]);
       EXPECT_EQ(comp.Rafsi[1].str(), c.rafsi[static_cast<std::size_t>(i - 1)]);  // left as it was
       EXPECT_EQ(comp.Form[1], 1);

@@ -114,7 +114,7 @@ TEST(RealDictionary, TranslatesLujvoALearnerKnows) {
     std::string rafsi;
     std::string keywords;
     for (int i = 1; i <= tanru.Count; ++i) {
-      const TanruComponent& comp = tanru.Components[static_cast<std::size_t>(i)];
+      const TanruComponent& comp = tanru.Components[i];
       rafsi += (i > 1 ? " " : "") + comp.Rafsi[1].str();
       keywords += (i > 1 ? " + " : "") + comp.Keyword.str();
     }

@@ -25,6 +25,16 @@ enum RafsiForm : std::uint8_t {
 
 inline constexpr int RafsiSlotCount = 5;
 
+// A slot holds a rafsi when its text sorts above five blanks: empty and
+// all-blank slots do not, nor one whose first byte other than a blank lies
+// below the blank.
+constexpr bool SlotHoldsRafsi(const Text5& slot) {
+  for (const char c : slot.view()) {
+    if (c != ' ') return static_cast<unsigned char>(c) > ' ';
+  }
+  return false;
+}
+
 // Score weights by form code 1..8.
 inline constexpr Table1<std::int16_t, 8> FormWeight{{5, 7, 8, 6, 2, 4, 1, 3}};
 inline constexpr Table1<std::int16_t, 8> FormVowels{{1, 1, 2, 2, 1, 1, 2, 2}};

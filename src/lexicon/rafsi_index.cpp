@@ -10,16 +10,6 @@ namespace kv {
 
 namespace {
 
-// The text compares greater than five blanks: it has a first character
-// other than a blank, and that one comes after the blank (a text of at most
-// five characters that is all blanks is a prefix of five, or equal).
-bool GreaterThanBlanks(const Text5& text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
-  }
-  return false;
-}
-
 // The order of texts as one number: the five bytes first-high, then the
 // length.  Bytes past the end read as 0, so where the bytes tie the shorter
 // text, a prefix of the other, comes first, as in the text order.
@@ -109,7 +99,7 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
     const GismuEntry& entry = dictionary.Entry(i);
     for (int k = 1; k <= RafsiSlotCount; ++k) {
       // Blank slots are kept as blanks by the loader; only real text counts.
-      if (!GreaterThanBlanks(entry.Rafsi[k])) continue;
+      if (!SlotHoldsRafsi(entry.Rafsi[k])) continue;
       if (index.Count() < capacity) {
         std::size_t length = entry.Rafsi[k].size();
         while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;

@@ -19,11 +19,4 @@ inline std::uint8_t ChosenForm(const TanruComponent& c) {
   return IsUsableSlot(c.ChosenSlot) ? c.Form[c.ChosenSlot] : std::uint8_t{FormEmpty};
 }
 
-inline const TanruComponent& ComponentAt(const TanruRecord& tanru, int i) {
-  return tanru.Components[static_cast<std::size_t>(i)];
-}
-inline TanruComponent& ComponentAt(TanruRecord& tanru, int i) {
-  return tanru.Components[static_cast<std::size_t>(i)];
-}
-
 }  // namespace kv

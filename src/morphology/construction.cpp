@@ -6,12 +6,10 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view FiveBlanks = "     ";
-
 bool ValidChoice(const TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
-    if (!(ChosenRafsi(c) > FiveBlanks)) return false;
+    const TanruComponent& c = tanru.Components[i];
+    if (!SlotHoldsRafsi(ChosenRafsi(c))) return false;
     const std::uint8_t form = ChosenForm(c);
     if (i < tanru.Count) {
       // A five-letter form may only end a lujvo.
@@ -39,14 +37,14 @@ void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
     exhausted = true;
     return;
   }
-  if (ComponentAt(tanru, 1).ChosenSlot == 0) {
-    for (int i = 1; i <= tanru.Count; ++i) ComponentAt(tanru, i).ChosenSlot = 1;
+  if (tanru.Components[1].ChosenSlot == 0) {
+    for (int i = 1; i <= tanru.Count; ++i) tanru.Components[i].ChosenSlot = 1;
     if (ValidChoice(tanru)) return;
   }
   for (;;) {
     int i = 1;
     for (;;) {
-      TanruComponent& c = ComponentAt(tanru, i);
+      TanruComponent& c = tanru.Components[i];
       if (c.ChosenSlot < RafsiSlotCount) {
         ++c.ChosenSlot;
         break;
@@ -64,7 +62,7 @@ void NextRafsiChoice(TanruRecord& tanru, bool& exhausted) {
 
 void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count - 1; ++i) {
-    TanruComponent& c = ComponentAt(tanru, i);
+    TanruComponent& c = tanru.Components[i];
     c.Hyphen.Clear();
     switch (ChosenForm(c)) {
       case FormCVC:
@@ -73,8 +71,8 @@ void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
       case FormCVV:
       case FormCVhV:
         // Only a first CVV or CV'V takes a hyphen, and not before a final CCV.
-        if (i == 1 && (tanru.Count > 2 || ChosenForm(ComponentAt(tanru, 2)) != FormCCV)) {
-          c.Hyphen = ChosenRafsi(ComponentAt(tanru, 2)).At1(1) == 'r' ? "n" : "r";
+        if (i == 1 && (tanru.Count > 2 || ChosenForm(tanru.Components[2]) != FormCCV)) {
+          c.Hyphen = ChosenRafsi(tanru.Components[2]).At1(1) == 'r' ? "n" : "r";
         }
         break;
       case FormCVCC:
@@ -82,15 +80,15 @@ void ChooseHyphens(const ClusterTables& tables, TanruRecord& tanru) {
       default: break;
     }
   }
-  if (tanru.Count >= 1 && ChosenForm(ComponentAt(tanru, 1)) == FormCVC &&
+  if (tanru.Count >= 1 && ChosenForm(tanru.Components[1]) == FormCVC &&
       NeedsInitialCvcHyphen(tables, tanru)) {
-    ComponentAt(tanru, 1).Hyphen = "y";
+    tanru.Components[1].Hyphen = "y";
   }
 }
 
 bool NeedsJunctionHyphen(const ClusterTables& tables, const TanruRecord& tanru, int i) {
-  const Text5 a = ChosenRafsi(ComponentAt(tanru, i));
-  const Text5 b = ChosenRafsi(ComponentAt(tanru, i + 1));
+  const Text5 a = ChosenRafsi(tanru.Components[i]);
+  const Text5 b = ChosenRafsi(tanru.Components[i + 1]);
   const char pair[2] = {a.At1(3), b.At1(1)};
   const char triple[3] = {a.At1(3), b.At1(1), b.At1(2)};
   return ClusterForbidden(tables, std::string_view(pair, 2)) ||
@@ -101,18 +99,17 @@ bool NeedsInitialCvcHyphen(const ClusterTables& tables, const TanruRecord& tanru
   bool chainIntact = true;
   bool result = false;
   for (int i = 1; i <= tanru.Count - 1 && chainIntact && !result; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     if (ChosenForm(c) != FormCVC) {
       chainIntact = false;
     } else if (i > 1 && c.Hyphen == "y") {
       result = true;
-    } else if (!PermissiblePair(tables, ChosenRafsi(c).At1(3),
-                                ChosenRafsi(ComponentAt(tanru, i + 1)).At1(1))) {
+    } else if (!PermissiblePair(tables, ChosenRafsi(c).At1(3), ChosenRafsi(tanru.Components[i + 1]).At1(1))) {
       chainIntact = false;
     }
   }
   if (chainIntact && !result && tanru.Count >= 1) {
-    const TanruComponent& last = ComponentAt(tanru, tanru.Count);
+    const TanruComponent& last = tanru.Components[tanru.Count];
     if (ChosenForm(last) == FormCVCCV) {
       const Text5 rafsi = ChosenRafsi(last);
       result = PermissiblePair(tables, rafsi.At1(3), rafsi.At1(4));
@@ -125,11 +122,11 @@ void AssembleLujvo(TanruRecord& tanru) {
   tanru.Lujvo.Clear();
   if (tanru.Count < 1) return;
   for (int i = 1; i <= tanru.Count - 1; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     tanru.Lujvo.Append(ChosenRafsi(c));
     tanru.Lujvo.Append(c.Hyphen);
   }
-  tanru.Lujvo.Append(ChosenRafsi(ComponentAt(tanru, tanru.Count)));
+  tanru.Lujvo.Append(ChosenRafsi(tanru.Components[tanru.Count]));
 }
 
 }  // namespace kv

@@ -83,7 +83,7 @@ void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanr
   };
   const auto take = [&](std::size_t letters, std::uint8_t form, int consumed) {
     ++tanru.Count;
-    TanruComponent& c = tanru.Components[static_cast<std::size_t>(tanru.Count)];
+    TanruComponent& c = tanru.Components[tanru.Count];
     c.Rafsi[1] = word.Slice1(static_cast<std::size_t>(p), letters);
     c.Form[1] = form;
     p += consumed;

@@ -26,18 +26,10 @@ struct ComponentChoices {
   int count;
 };
 
-// The text compares greater than five blanks: its first character other
-// than a blank comes after the blank (all blanks is a prefix of five).
-bool GreaterThanBlanks(const Text5& text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] != ' ') return static_cast<unsigned char>(text[k]) > ' ';
-  }
-  return false;
-}
-
 int FormPoints(std::uint8_t form) {
   if (form < 1 || form > 8) return 0;  // a code the weight tables do not cover adds nothing
-  return (form == FormCVhV ? 500 : 0) + 10 * FormWeight[form] + FormVowels[form];
+  return ScoreTerms::PointsForApostrophes(form == FormCVhV ? 1 : 0) +
+         ScoreTerms::PointsForFormWeights(FormWeight[form]) + ScoreTerms::PointsForVowels(FormVowels[form]);
 }
 
 // The slots a component may contribute, in slot order.
@@ -46,7 +38,7 @@ void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
   for (int k = 1; k <= RafsiSlotCount; ++k) {
     const Text5& rafsi = c.Rafsi[static_cast<std::size_t>(k)];
     const std::uint8_t form = c.Form[static_cast<std::size_t>(k)];
-    if (!GreaterThanBlanks(rafsi)) continue;
+    if (!SlotHoldsRafsi(rafsi)) continue;
     if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
     if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
@@ -106,12 +98,12 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
 
   std::array<ComponentChoices, MaxTanruComponents + 1> comps;
   for (int i = 1; i <= n; ++i) {
-    ValidSlots(ComponentAt(tanru, i), i == n, comps[static_cast<std::size_t>(i)]);
+    ValidSlots(tanru.Components[i], i == n, comps[static_cast<std::size_t>(i)]);
   }
 
   // Stepping through every choice leaves the odometer here, whatever was formed.
-  for (int i = 1; i < n; ++i) ComponentAt(tanru, i).ChosenSlot = 1;
-  ComponentAt(tanru, n).ChosenSlot = RafsiSlotCount;
+  for (int i = 1; i < n; ++i) tanru.Components[i].ChosenSlot = 1;
+  tanru.Components[n].ChosenSlot = RafsiSlotCount;
 
   for (int i = 1; i <= n; ++i) {
     if (comps[static_cast<std::size_t>(i)].count == 0) return;
@@ -130,7 +122,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     }
   }
   // The last component's hyphen is never written, but the score counts it.
-  const int staleHyphens = ComponentAt(tanru, n).Hyphen.empty() ? 0 : 1;
+  const int staleHyphens = tanru.Components[n].Hyphen.empty() ? 0 : 1;
 
   std::array<int, MaxTanruComponents + 1> at{};  // the index into each component's valid slots
   const auto slot = [&](int i) -> const SlotChoice& {
@@ -178,7 +170,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     }
     choice.length = length;
     const int shown = length < MaxLujvoLength ? length : MaxLujvoLength;
-    choice.score = points + 1000 * (32 - shown) + 100 * (5 - hyphens);
+    choice.score = points + ScoreTerms::PointsForLength(shown) + ScoreTerms::PointsForHyphens(hyphens);
   };
 
   const auto spell = [&](const Choice& choice, Text30& out) {
@@ -231,7 +223,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   evaluate(choice);
   for (int i = 1; i < n; ++i) {
     const char h = choice.hyphens[static_cast<std::size_t>(i)];
-    Text1& hyphen = ComponentAt(tanru, i).Hyphen;
+    Text1& hyphen = tanru.Components[i].Hyphen;
     if (h == '\0') {
       hyphen.Clear();
     } else {

@@ -13,7 +13,7 @@ FormedLujvo DescribeChoice(const TanruRecord& tanru) {
   lujvo.Score = tanru.Score;
   lujvo.Terms = ScoreTermsOf(tanru);
   for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     lujvo.Parts.push_back({ChosenRafsi(c), ChosenForm(c), c.Hyphen});
   }
   return lujvo;
@@ -25,7 +25,7 @@ std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRe
                                             const CandidateList& candidates) {
   std::vector<FormedLujvo> described(static_cast<std::size_t>(candidates.Count));
   std::vector<bool> done(described.size(), false);
-  ComponentAt(tanru, 1).ChosenSlot = 0;
+  tanru.Components[1].ChosenSlot = 0;
   bool exhausted = false;
   for (;;) {
     NextRafsiChoice(tanru, exhausted);

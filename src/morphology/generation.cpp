@@ -16,7 +16,7 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
       continue;
     }
     ++tanru.Count;
-    tanru.Components[static_cast<std::size_t>(tanru.Count)].Keyword = ToUpper(text);
+    tanru.Components[tanru.Count].Keyword = ToUpper(text);
   }
   if (tanru.Count == 0) {
     errorFlag = true;

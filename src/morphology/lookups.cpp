@@ -56,7 +56,7 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
   tanru.Score = 0;
   const int last = std::min<int>(n, MaxTanruComponents);
   for (int i = 1; i <= last; ++i) {
-    TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    TanruComponent& c = tanru.Components[i];
     c.Keyword.Clear();
     c.Gismu.Clear();
     for (Text5& rafsi : c.Rafsi) rafsi.Clear();
@@ -85,7 +85,7 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
 
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
-    TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    TanruComponent& c = tanru.Components[i];
     const std::int16_t p = FindKeyword(dictionary, c.Keyword);
     if (p == 0) {
       NoteMissing(c.Keyword, errorFlag, errorText);
@@ -98,7 +98,7 @@ void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& er
 void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
                    bool& errorFlag, Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
-    TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    TanruComponent& c = tanru.Components[i];
     std::int16_t p = FindKeyword(dictionary, c.Keyword);
     if (p == 0) {
       p = FindGismu(gismuIndex, c.Keyword);
@@ -115,7 +115,7 @@ void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const Gismu
 void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
                    Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
-    TanruComponent& c = tanru.Components[static_cast<std::size_t>(i)];
+    TanruComponent& c = tanru.Components[i];
     const std::int16_t p = FindRafsi(index, c.Rafsi[1]);
     if (p == 0) {
       NoteMissing(c.Rafsi[1], errorFlag, errorText);

@@ -19,7 +19,7 @@ int VowelsOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormVowels[f
 ScoreTerms ScoreTermsOf(const TanruRecord& tanru) {
   ScoreTerms terms;
   for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = ComponentAt(tanru, i);
+    const TanruComponent& c = tanru.Components[i];
     const std::uint8_t form = ChosenForm(c);
     if (form == FormCVhV) ++terms.Apostrophes;
     if (!c.Hyphen.empty()) ++terms.Hyphens;
@@ -56,7 +56,7 @@ void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
 
 void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
                   const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
-  ComponentAt(tanru, 1).ChosenSlot = 0;
+  tanru.Components[1].ChosenSlot = 0;
   bool exhausted = false;
   lujvoFormedCount = 0;
   const Text80 typedUpper = ToUpper(typedWord);

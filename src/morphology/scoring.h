@@ -19,11 +19,18 @@ struct ScoreTerms {
   int FormWeights = 0;
   int Vowels = 0;
 
-  [[nodiscard]] int LengthPoints() const { return 1000 * (32 - Length); }
-  [[nodiscard]] int ApostrophePoints() const { return 500 * Apostrophes; }
-  [[nodiscard]] int HyphenPoints() const { return 100 * (5 - Hyphens); }
-  [[nodiscard]] int FormWeightPoints() const { return 10 * FormWeights; }
-  [[nodiscard]] int VowelPoints() const { return Vowels; }
+  // What each term is worth: the score's one formula.
+  static constexpr int PointsForLength(int length) { return 1000 * (32 - length); }
+  static constexpr int PointsForApostrophes(int apostrophes) { return 500 * apostrophes; }
+  static constexpr int PointsForHyphens(int hyphens) { return 100 * (5 - hyphens); }
+  static constexpr int PointsForFormWeights(int formWeights) { return 10 * formWeights; }
+  static constexpr int PointsForVowels(int vowels) { return vowels; }
+
+  [[nodiscard]] int LengthPoints() const { return PointsForLength(Length); }
+  [[nodiscard]] int ApostrophePoints() const { return PointsForApostrophes(Apostrophes); }
+  [[nodiscard]] int HyphenPoints() const { return PointsForHyphens(Hyphens); }
+  [[nodiscard]] int FormWeightPoints() const { return PointsForFormWeights(FormWeights); }
+  [[nodiscard]] int VowelPoints() const { return PointsForVowels(Vowels); }
   [[nodiscard]] int Score() const {
     return LengthPoints() + ApostrophePoints() + HyphenPoints() + FormWeightPoints() + VowelPoints();
   }

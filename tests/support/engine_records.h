@@ -70,7 +70,7 @@ inline TanruComponent Component(std::initializer_list<Slot> slots) {
 
 inline TanruRecord Tanru(std::initializer_list<TanruComponent> components) {
   TanruRecord t;
-  for (const TanruComponent& c : components) t.Components[static_cast<std::size_t>(++t.Count)] = c;
+  for (const TanruComponent& c : components) t.Components[++t.Count] = c;
   return t;
 }
 
@@ -78,7 +78,7 @@ inline TanruRecord Tanru(std::initializer_list<TanruComponent> components) {
 inline TanruRecord Chosen(std::initializer_list<Slot> rafsi) {
   TanruRecord t;
   for (const Slot& s : rafsi) {
-    TanruComponent& c = t.Components[static_cast<std::size_t>(++t.Count)];
+    TanruComponent& c = t.Components[++t.Count];
     c.Rafsi[1] = s.text;
     c.Form[1] = s.form;
     c.ChosenSlot = 1;
