@@ -25,6 +25,18 @@ enum RafsiForm : std::uint8_t {
 
 inline constexpr int RafsiSlotCount = 5;
 
+// The order of texts of at most five bytes as one number: the bytes
+// first-high, then the length.  Bytes past the end read as 0, so where the
+// bytes tie the shorter text, a prefix of the other, comes first, as in the
+// order of texts.  48 bits.
+constexpr std::uint64_t OrderKey(const Text5& text) {
+  std::uint64_t key = 0;
+  for (std::size_t k = 0; k < Text5::Capacity; ++k) {
+    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
+  }
+  return key << 8 | text.size();
+}
+
 // A slot holds a rafsi when its text sorts above five blanks: empty and
 // all-blank slots do not, nor one whose first byte other than a blank lies
 // below the blank.

@@ -4,21 +4,20 @@
 
 namespace kv {
 
-namespace {
-
-bool Before(const GismuIndexItem& a, const GismuIndexItem& b) {
-  const auto order = CompareTexts(a.Gismu.view(), b.Gismu.view());
-  return order < 0 || (order == 0 && a.EntryNo < b.EntryNo);
-}
-
-}  // namespace
-
 void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
+  // Sorted as numbers, the entry's number below the text's order, so that
+  // equal gismu keep the order of the file.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(dictionary.Entries.size());
+  std::uint64_t entryNo = 0;
+  for (const GismuEntry& e : dictionary.Entries) keys.push_back(OrderKey(e.Gismu) << 16 | ++entryNo);
+  std::sort(keys.begin(), keys.end());
   index.Items.clear();
-  index.Items.reserve(dictionary.Entries.size());
-  std::int16_t entryNo = 0;
-  for (const GismuEntry& e : dictionary.Entries) index.Items.push_back({e.Gismu, ++entryNo});
-  std::sort(index.Items.begin(), index.Items.end(), Before);
+  index.Items.reserve(keys.size());
+  for (const std::uint64_t key : keys) {
+    const auto e = static_cast<std::int16_t>(key & 0xFFFF);
+    index.Items.push_back({dictionary.Entry(e).Gismu, e});
+  }
 }
 
 std::int16_t FindGismu(const GismuIndex& index, std::string_view gismu) {

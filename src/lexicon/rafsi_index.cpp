@@ -10,17 +10,6 @@ namespace kv {
 
 namespace {
 
-// The order of texts as one number: the five bytes first-high, then the
-// length.  Bytes past the end read as 0, so where the bytes tie the shorter
-// text, a prefix of the other, comes first, as in the text order.
-std::uint64_t OrderKey(const Text5& rafsi) {
-  std::uint64_t key = 0;
-  for (std::size_t k = 0; k < Text5::Capacity; ++k) {
-    key = key << 8 | (k < rafsi.size() ? static_cast<unsigned char>(rafsi[k]) : 0U);
-  }
-  return key << 8 | rafsi.size();
-}
-
 // An item while it is sorted: its key in the high 48 bits, the place it
 // stood at before the sort in the low 16.
 using SortItem = std::uint64_t;
