@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -32,7 +31,6 @@
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
-#include "platform/host_paths.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/text_screen.h"
@@ -400,10 +398,7 @@ int Run(int argc, char** argv) {
   if (explain && (split || json)) return UsageError("--explain goes with make, and not with --json");
   const Style style = json ? Style::Json : explain ? Style::Explain : Style::Text;
 
-  if (const char* value = std::getenv(kv::DictionaryVariable.data())) search.variable = value;
-  search.currentDirectory = kv::CurrentDirectory();
-  search.executable = kv::RunningExecutable();
-  const kv::DictionaryLocation location = kv::LocateDictionary(search, kv::PathExists);
+  const kv::DictionaryLocation location = kv::LocateDictionaryForThisProgram(search);
   Engine engine;
   if (!StartEngine(engine, location.path)) {
     std::cerr << kv::DescribePlacesTried("korvantelix-cli", location);

@@ -1,6 +1,5 @@
 // korvantelix: the program on the real terminal.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -12,7 +11,6 @@
 #include "app/startup.h"
 #include "lexicon/dictionary_location.h"
 #include "platform/curses_console.h"
-#include "platform/host_paths.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 
@@ -23,10 +21,7 @@ constexpr int UsageStatus = 2;
 kv::DictionaryLocation FindDictionary(const kv::CommandLine& line) {
   kv::DictionarySearch search;
   search.named = line.dictionary;
-  if (const char* value = std::getenv(kv::DictionaryVariable.data())) search.variable = value;
-  search.currentDirectory = kv::CurrentDirectory();
-  search.executable = kv::RunningExecutable();
-  return kv::LocateDictionary(search, kv::PathExists);
+  return kv::LocateDictionaryForThisProgram(search);
 }
 
 }  // namespace

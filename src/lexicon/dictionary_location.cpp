@@ -1,6 +1,9 @@
 #include "lexicon/dictionary_location.h"
 
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/host_paths.h"
 
 namespace kv {
 
@@ -82,6 +85,13 @@ std::string DescribeDictionaryFailure(std::string_view program, const Dictionary
   text += problem;
   text += '\n';
   return text + DescribePlacesTried(program, location);
+}
+
+DictionaryLocation LocateDictionaryForThisProgram(DictionarySearch search) {
+  if (const char* value = std::getenv(DictionaryVariable.data())) search.variable = value;
+  search.currentDirectory = CurrentDirectory();
+  search.executable = RunningExecutable();
+  return LocateDictionary(search, PathExists);
 }
 
 }  // namespace kv

@@ -50,6 +50,10 @@ using FileExists = std::function<bool(const std::string& path)>;
 // the program fails on it the way it always has ("File not found").
 [[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists);
 
+// LocateDictionary on this process: its environment, its current directory
+// and its executable fill in what the command line left open.
+[[nodiscard]] DictionaryLocation LocateDictionaryForThisProgram(DictionarySearch search);
+
 // The lines for standard error after a dictionary could not be used: the
 // file and what went wrong, then those of DescribePlacesTried.
 [[nodiscard]] std::string DescribeDictionaryFailure(std::string_view program,
