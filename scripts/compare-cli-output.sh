@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs korvantelix-cli of this tree and of another commit on the same large
 # workload and compares their output and exit status byte for byte.
-#   compare-cli-output.sh [REV]     (default: 1a857cd, version 1.0.0)
+#   compare-cli-output.sh [REV]     (default: HEAD, for a change not yet committed)
 # The workload: every lujvo of lojban-common's lujvo.txt and words made from
 # the dictionary's rafsi, split; tanru of 1 to 7 keywords drawn from the
 # dictionary with some unknown ones, made.  Needs a Release build of this
 # tree in build/release (make build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rev=${1:-1a857cd}
+rev=${1:-HEAD}
 top=$PWD
 work=$(mktemp -d)
 trap 'git worktree remove --force "$work/ref" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
