@@ -107,25 +107,30 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
 void SortRafsiIndex(RafsiIndex& index) {
   const std::size_t count = index.Items.size();
   if (count == 0) return;
-  std::vector<SortItem> items(count + 1);  // 1-based, as the procedure counts
-  for (std::size_t k = 0; k < count; ++k) items[k + 1] = OrderKey(index.Items[k].Rafsi) << 16 | k;
+  // 1-based, as the procedure counts; every place is written before it is read.
+  std::vector<SortItem> items;
+  items.reserve(count + 1);
+  items.push_back(0);
+  for (std::size_t k = 0; k < count; ++k) items.push_back(OrderKey(index.Items[k].Rafsi) << 16 | k);
 
   // Any sort gives the sorted order; the exchanges are only needed for the
   // order among equal keys.
   std::vector<SortItem> spare(count + 1);
   SortByValue(items, spare);
-  SortedKeys sorted;
-  sorted.firstPlace.resize(count);
-  sorted.repeatsUpTo.assign(count + 1, 0);
-  for (std::size_t p = 1; p <= count; ++p) {
-    const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
-    sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
-    sorted.firstPlace[FromOf(spare[p])] =
-        repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
-  }
-  if (sorted.repeatsUpTo[count] == 0) {
+  bool repeats = false;
+  for (std::size_t p = 2; p <= count && !repeats; ++p) repeats = KeyOf(spare[p]) == KeyOf(spare[p - 1]);
+  if (!repeats) {
     items.swap(spare);  // no key repeats: the sorted order is the only one
   } else {
+    SortedKeys sorted;
+    sorted.firstPlace.resize(count);
+    sorted.repeatsUpTo.assign(count + 1, 0);
+    for (std::size_t p = 1; p <= count; ++p) {
+      const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
+      sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
+      sorted.firstPlace[FromOf(spare[p])] =
+          repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
+    }
     SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
   }
   std::vector<RafsiIndexItem> result;
