@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon/key_sort.h"
+
 namespace kv {
 
 namespace {
@@ -28,21 +30,9 @@ struct SortedKeys {
   }
 };
 
-// into[1..n] := items[1..n] in ascending order: spread by the first byte,
-// then each share sorted on its own, which halves the comparisons.
+// into[1..n] := items[1..n] in ascending order.
 void SortByValue(const std::vector<SortItem>& items, std::vector<SortItem>& into) {
-  std::array<std::size_t, 257> start{};
-  for (std::size_t k = 1; k < items.size(); ++k) ++start[(items[k] >> 56) + 1];
-  start[0] = 1;
-  for (std::size_t b = 1; b <= 256; ++b) start[b] += start[b - 1];
-  std::array<std::size_t, 256> next{};
-  std::copy(start.begin(), start.end() - 1, next.begin());
-  for (std::size_t k = 1; k < items.size(); ++k) into[next[items[k] >> 56]++] = items[k];
-  for (std::size_t b = 0; b < 256; ++b) {
-    const auto first = into.begin() + static_cast<std::ptrdiff_t>(start[b]);
-    const auto last = into.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
-    if (last - first > 1) std::sort(first, last);
-  }
+  SortKeys(items.data() + 1, into.data() + 1, items.size() - 1);
 }
 
 // Middle-pivot quicksort over items l..r (1-based).  Equal rafsi end up
@@ -93,7 +83,8 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
         std::size_t length = entry.Rafsi[k].size();
         while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;
         RafsiIndexItem& item = index.Items.emplace_back();
-        item.Rafsi.Assign(entry.Rafsi[k].view().substr(0, length));
+        item.Rafsi = entry.Rafsi[k];
+        item.Rafsi.Truncate(length);
         item.EntryNo = i;
       } else {
         errorFlag = true;
