@@ -124,6 +124,8 @@ void SortRafsiIndex(RafsiIndex& index) {
     }
     SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
   }
+  // Given back first, so that the result can take its place in memory.
+  std::vector<SortItem>().swap(spare);
   std::vector<RafsiIndexItem> result;
   result.reserve(count);
   for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[FromOf(items[k])]);
