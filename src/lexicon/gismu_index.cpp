@@ -15,7 +15,6 @@ void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
   for (const GismuEntry& e : dictionary.Entries) keys.push_back(OrderKey(e.Gismu) << 16 | ++entryNo);
   std::vector<std::uint64_t> sorted(keys.size());
   SortKeys(keys.data(), sorted.data(), keys.size());
-  std::vector<std::uint64_t>().swap(keys);  // its memory does for the items
   index.Items.clear();
   index.Items.reserve(keys.size());
   for (const std::uint64_t key : sorted) {
