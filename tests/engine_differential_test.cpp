@@ -17,6 +17,7 @@
 
 #include "base/text_utils.h"
 #include "lexicon/dictionary_loader.h"
+#include "lexicon/gismu_index.h"
 #include "lexicon/rafsi_index.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/cluster_rules.h"
@@ -741,6 +742,37 @@ TEST(RafsiIndexDifferential, BuildsTheSameItemsInTheSameOrder) {
                   [] { return std::string("the shipped dictionary's index differs"); });
   EXPECT_EQ(mismatches.count, 0);
   EXPECT_GT(repeated, 1000) << "too few repeated rafsi to test their order";
+}
+
+// The gismu index against a stable sort of the entries by their gismu:
+// gismu repeated, empty, of odd bytes and of every length up to five.
+TEST(GismuIndexDifferential, SortsAsAStableSortOfTheTexts) {
+  std::mt19937 rng(41);
+  Mismatches mismatches;
+  for (int run = 0; run < 200 && mismatches.count < 3; ++run) {
+    const int entries = run < 195 ? 1 + static_cast<int>(rng() % 300) : DictionaryCapacity;
+    Dictionary d = MakeDictionary(rng, entries, 50).dictionary;
+    for (GismuEntry& e : d.Entries) {
+      const unsigned pick = rng() % 8;
+      if (pick == 0) e.Gismu = d.Entries[rng() % d.Entries.size()].Gismu;
+      if (pick == 1) e.Gismu.Truncate(rng() % 6);
+      if (pick == 2) e.Gismu[rng() % e.Gismu.size()] = RafsiByte(rng);
+    }
+    GismuIndex fast;
+    BuildGismuIndex(d, fast);
+    std::vector<std::int16_t> order(d.Entries.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::int16_t>(k + 1);
+    std::stable_sort(order.begin(), order.end(), [&](std::int16_t a, std::int16_t b) {
+      return CompareTexts(d.Entry(a).Gismu, d.Entry(b).Gismu) < 0;
+    });
+    std::string got;
+    std::string want;
+    for (const GismuIndexItem& item : fast.Items)
+      got += Show(item.Gismu) + "/" + std::to_string(item.EntryNo) + " ";
+    for (const std::int16_t e : order) want += Show(d.Entry(e).Gismu) + "/" + std::to_string(e) + " ";
+    mismatches.Note(got == want, [&] { return "fast " + got + "\nreference " + want; });
+  }
+  EXPECT_EQ(mismatches.count, 0);
 }
 
 // Lines of every length up to past column 80, of letters, blanks, digits,

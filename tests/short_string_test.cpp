@@ -18,6 +18,14 @@ TEST(ShortString, AssignmentAndAppendKeepTheFirstNBytes) {
   EXPECT_EQ(t.size(), 5u);
   Text1 one = Text30("xyz");
   EXPECT_EQ(one, "x");
+  // A prefix of a full-width array: the bytes past it are not the text's,
+  // and no count passes the capacity.
+  t.AssignPrefix({'v', 'w', 'x', 'y', 'z'}, 2);
+  EXPECT_EQ(t, "vw");
+  t.Append('q');
+  EXPECT_EQ(t, "vwq");
+  t.AssignPrefix({'v', 'w', 'x', 'y', 'z'}, 9);
+  EXPECT_EQ(t, "vwxyz");
 }
 
 TEST(ShortString, ComparesUnsignedBytesWithPrefixFirst) {

@@ -71,6 +71,8 @@ const LinesCase LineCases[] = {
     {"longer than 80: the rest is skipped", Long90 + "\r\nnext\r\n", {std::string(80, 'a'), "next"}},
     {"exactly 80", std::string(80, 'c') + "\r\n", {std::string(80, 'c')}},
     {"long last line without a line end", Long90, {std::string(80, 'a')}},
+    {"a line end far past column 80", std::string(300, 'd') + "\nx\r" + std::string(200, 'e') + "\ry",
+     {std::string(80, 'd'), "x", std::string(80, 'e'), "y"}},
     {"NUL and high bytes are text", std::string("a\0\x82\xff", 4) + "\r\n", {std::string("a\0\x82\xff", 4)}},
     {"tabs and blanks are kept", " a\tb  \r\n", {" a\tb  "}},
 };

@@ -48,6 +48,13 @@ class ShortString {
     std::copy_n(text.data(), length_, chars_.data());
   }
 
+  // The first count bytes (at most N) of a full-width array.  The whole
+  // array is copied, a copy whose size the compiler knows and does inline.
+  constexpr void AssignPrefix(const std::array<char, N>& bytes, std::size_t count) {
+    chars_ = bytes;
+    length_ = static_cast<std::uint8_t>(std::min(count, N));
+  }
+
   // Appends as much of the text as still fits.
   constexpr ShortString& Append(std::string_view text) {
     const std::size_t room = N - length_;

@@ -1,6 +1,8 @@
 #include "lexicon/dictionary_loader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "base/text_utils.h"
@@ -34,31 +36,49 @@ void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
   }
 }
 
-// Upper-cases the field in place and cuts its trailing blanks.
+// N bytes from c on, all of which exist.
 template <std::size_t N>
-void UpperTrimmed(ShortString<N>& field) {
-  std::size_t length = 0;
-  for (std::size_t k = 0; k < field.size(); ++k) {
-    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
-    if (static_cast<unsigned char>(field[k]) > 32) length = k + 1;
+std::array<char, N> BytesAt(const char* c) {
+  std::array<char, N> bytes;
+  std::memcpy(bytes.data(), c, N);
+  return bytes;
+}
+
+// The length of the first count bytes without their trailing blanks.
+template <std::size_t N>
+std::size_t TrimmedLength(const std::array<char, N>& bytes, std::size_t count) {
+  while (count > 0 && static_cast<unsigned char>(bytes[count - 1]) <= 32) --count;
+  return count;
+}
+
+// Without a branch, so that the compiler treats many bytes at once.
+template <std::size_t N>
+void ToCapitals(std::array<char, N>& bytes) {
+  for (char& c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    c = static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
   }
-  field.Truncate(length);
 }
 
 void FillFromLine(GismuEntry& entry, std::string_view line) {
-  AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
   if (line.size() >= 30) {
     // Every column up to the last form code is there: each field is a copy
     // of fixed width, with no need to measure it against the line's end.
     const char* c = line.data();
-    entry.Gismu.Assign(std::string_view(c, 5));
-    UpperTrimmed(entry.Gismu);
-    entry.Rafsi[1].Assign(std::string_view(c + 6, 3));
-    entry.Rafsi[2].Assign(std::string_view(c + 10, 3));
-    entry.Rafsi[3].Assign(std::string_view(c + 14, 4));
-    entry.Rafsi[3].Truncate(WithoutTrailingBlanks(std::string_view(c + 14, 4)).size());
-    entry.Rafsi[4].Assign(std::string_view(c + 19, 4));
-    entry.Rafsi[5].Assign(std::string_view(c + 24, 5));
+    std::array<char, 20> keyword{};
+    const std::size_t keywordLength = std::min<std::size_t>(line.size() - 30, 20);
+    std::memcpy(keyword.data(), c + 30, keywordLength);
+    ToCapitals(keyword);
+    entry.Keyword.AssignPrefix(keyword, TrimmedLength(keyword, keywordLength));
+    std::array<char, 5> gismu = BytesAt<5>(c);
+    ToCapitals(gismu);
+    entry.Gismu.AssignPrefix(gismu, TrimmedLength(gismu, 5));
+    entry.Rafsi[1].AssignPrefix(BytesAt<5>(c + 6), 3);
+    entry.Rafsi[2].AssignPrefix(BytesAt<5>(c + 10), 3);
+    const std::array<char, 5> third = BytesAt<5>(c + 14);
+    entry.Rafsi[3].AssignPrefix(third, TrimmedLength(third, 4));
+    entry.Rafsi[4].AssignPrefix(BytesAt<5>(c + 19), 4);
+    entry.Rafsi[5].AssignPrefix(BytesAt<5>(c + 24), 5);
     entry.Form[1] = FormCode(c[9]);
     entry.Form[2] = FormCode(c[13]);
     entry.Form[3] = FormCode(c[18]);
@@ -66,6 +86,7 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
     entry.Form[5] = FormCode(c[29]);
     return;
   }
+  AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
   AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
   entry.Rafsi[1] = Columns(line, 7, 3);
   entry.Rafsi[2] = Columns(line, 11, 3);

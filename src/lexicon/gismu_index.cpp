@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lexicon/key_sort.h"
+
 namespace kv {
 
 void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
@@ -11,10 +13,11 @@ void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
   keys.reserve(dictionary.Entries.size());
   std::uint64_t entryNo = 0;
   for (const GismuEntry& e : dictionary.Entries) keys.push_back(OrderKey(e.Gismu) << 16 | ++entryNo);
-  std::sort(keys.begin(), keys.end());
+  std::vector<std::uint64_t> sorted(keys.size());
+  SortKeys(keys.data(), sorted.data(), keys.size());
   index.Items.clear();
   index.Items.reserve(keys.size());
-  for (const std::uint64_t key : keys) {
+  for (const std::uint64_t key : sorted) {
     const auto e = static_cast<std::int16_t>(key & 0xFFFF);
     index.Items.push_back({dictionary.Entry(e).Gismu, e});
   }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon/key_sort.h"
+
 namespace kv {
 
 namespace {
@@ -28,21 +30,9 @@ struct SortedKeys {
   }
 };
 
-// into[1..n] := items[1..n] in ascending order: spread by the first byte,
-// then each share sorted on its own, which halves the comparisons.
+// into[1..n] := items[1..n] in ascending order.
 void SortByValue(const std::vector<SortItem>& items, std::vector<SortItem>& into) {
-  std::array<std::size_t, 257> start{};
-  for (std::size_t k = 1; k < items.size(); ++k) ++start[(items[k] >> 56) + 1];
-  start[0] = 1;
-  for (std::size_t b = 1; b <= 256; ++b) start[b] += start[b - 1];
-  std::array<std::size_t, 256> next{};
-  std::copy(start.begin(), start.end() - 1, next.begin());
-  for (std::size_t k = 1; k < items.size(); ++k) into[next[items[k] >> 56]++] = items[k];
-  for (std::size_t b = 0; b < 256; ++b) {
-    const auto first = into.begin() + static_cast<std::ptrdiff_t>(start[b]);
-    const auto last = into.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
-    if (last - first > 1) std::sort(first, last);
-  }
+  SortKeys(items.data() + 1, into.data() + 1, items.size() - 1);
 }
 
 // Middle-pivot quicksort over items l..r (1-based).  Equal rafsi end up
@@ -93,7 +83,8 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
         std::size_t length = entry.Rafsi[k].size();
         while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;
         RafsiIndexItem& item = index.Items.emplace_back();
-        item.Rafsi.Assign(entry.Rafsi[k].view().substr(0, length));
+        item.Rafsi = entry.Rafsi[k];
+        item.Rafsi.Truncate(length);
         item.EntryNo = i;
       } else {
         errorFlag = true;
@@ -107,27 +98,34 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
 void SortRafsiIndex(RafsiIndex& index) {
   const std::size_t count = index.Items.size();
   if (count == 0) return;
-  std::vector<SortItem> items(count + 1);  // 1-based, as the procedure counts
-  for (std::size_t k = 0; k < count; ++k) items[k + 1] = OrderKey(index.Items[k].Rafsi) << 16 | k;
+  // 1-based, as the procedure counts; every place is written before it is read.
+  std::vector<SortItem> items;
+  items.reserve(count + 1);
+  items.push_back(0);
+  for (std::size_t k = 0; k < count; ++k) items.push_back(OrderKey(index.Items[k].Rafsi) << 16 | k);
 
   // Any sort gives the sorted order; the exchanges are only needed for the
   // order among equal keys.
   std::vector<SortItem> spare(count + 1);
   SortByValue(items, spare);
-  SortedKeys sorted;
-  sorted.firstPlace.resize(count);
-  sorted.repeatsUpTo.assign(count + 1, 0);
-  for (std::size_t p = 1; p <= count; ++p) {
-    const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
-    sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
-    sorted.firstPlace[FromOf(spare[p])] =
-        repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
-  }
-  if (sorted.repeatsUpTo[count] == 0) {
+  bool repeats = false;
+  for (std::size_t p = 2; p <= count && !repeats; ++p) repeats = KeyOf(spare[p]) == KeyOf(spare[p - 1]);
+  if (!repeats) {
     items.swap(spare);  // no key repeats: the sorted order is the only one
   } else {
+    SortedKeys sorted;
+    sorted.firstPlace.resize(count);
+    sorted.repeatsUpTo.assign(count + 1, 0);
+    for (std::size_t p = 1; p <= count; ++p) {
+      const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
+      sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
+      sorted.firstPlace[FromOf(spare[p])] =
+          repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
+    }
     SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
   }
+  // Given back first, so that the result can take its place in memory.
+  std::vector<SortItem>().swap(spare);
   std::vector<RafsiIndexItem> result;
   result.reserve(count);
   for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[FromOf(items[k])]);

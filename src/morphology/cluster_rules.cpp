@@ -68,7 +68,11 @@ void InitClusterTables(ClusterTables& tables) {
   tables.PermissibleInitials.Clear();
   for (std::string_view literal : InitialLiterals) tables.PermissibleInitials.Append(literal);
 
-  tables.Probes = ClusterProbeSets{};
+  // Cleared where they stand: a fresh set would be 20 KB more of stack.
+  tables.Probes.ForbiddenPairs.fill(0);
+  tables.Probes.InitialPairs.fill(0);
+  tables.Probes.ForbiddenTriples.fill(0);
+  tables.Probes.ForbiddenTripleCount = 0;
   for (const ClusterText& text : tables.ImpermissibleClusters) {
     CollectEntries(text, tables.Probes.ForbiddenPairs, &tables.Probes);
   }

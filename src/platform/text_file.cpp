@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace kv {
 
@@ -16,6 +17,23 @@ constexpr char CtrlZ = 26;
 constexpr std::size_t MaxLineBytes = 80;
 
 constexpr std::size_t BufferBytes = std::size_t{64} << 10;
+
+// The first CR or LF in [first, last), or last.  Each byte is looked at by a
+// word-wide search for each of the two, in windows short enough that a file
+// with only one kind of line end is not searched ahead to its end per line.
+const char* LineEnd(const char* first, const char* last) {
+  constexpr std::size_t Window = 128;
+  while (first != last) {
+    const auto width = std::min<std::size_t>(Window, static_cast<std::size_t>(last - first));
+    const auto* cr = static_cast<const char*>(std::memchr(first, '\r', width));
+    const std::size_t before = cr != nullptr ? static_cast<std::size_t>(cr - first) : width;
+    const auto* lf = static_cast<const char*>(std::memchr(first, '\n', before));
+    if (lf != nullptr) return lf;
+    if (cr != nullptr) return cr;
+    first += width;
+  }
+  return last;
+}
 
 // The directory part of a name, "." when it has none.
 std::string DirectoryOf(const std::string& name) {
@@ -95,7 +113,8 @@ void DiskTextFile::Open() {
   readError_ = file_result::Ok;
   result_ = file_result::Ok;
   if (!OpenSource(name_)) return;
-  buffer_.resize(BufferBytes);
+  // Every byte of it is read into before it is looked at.
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(BufferBytes);
   open_ = true;
 }
 
@@ -103,7 +122,7 @@ void DiskTextFile::Refill() {
   begin_ = end_ = 0;
   if (sourceDone_) return;
   ThrowIfStopRequested();
-  const std::ptrdiff_t got = ReadSource(buffer_.data(), buffer_.size());
+  const std::ptrdiff_t got = ReadSource(buffer_.get(), BufferBytes);
   if (got <= 0) {
     sourceDone_ = true;
     return;
@@ -117,10 +136,8 @@ void DiskTextFile::Refill() {
   }
   end_ = static_cast<std::size_t>(got);
   // Nothing after a Ctrl-Z is ever read, so stop fetching there.
-  const auto first = buffer_.begin();
-  const auto ctrlZ = std::find(first, first + static_cast<std::ptrdiff_t>(end_), CtrlZ);
-  if (ctrlZ != first + static_cast<std::ptrdiff_t>(end_)) {
-    end_ = static_cast<std::size_t>(ctrlZ - first);
+  if (const void* ctrlZ = std::memchr(buffer_.get(), CtrlZ, end_); ctrlZ != nullptr) {
+    end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
     sourceDone_ = true;
   }
 }
@@ -156,13 +173,27 @@ Text80 DiskTextFile::ReadLine() {
     result_ = readError_ != file_result::Ok ? readError_ : file_result::ReadPastEnd;
     return line;
   }
+  // Most lines lie whole in the buffer and go straight into the result.
+  {
+    const char* first = buffer_.get() + begin_;
+    const char* last = buffer_.get() + end_;
+    const char* stop = LineEnd(first, last);
+    if (stop != last) {
+      line.Assign(std::string_view(
+          first, std::min<std::size_t>(static_cast<std::size_t>(stop - first), MaxLineBytes)));
+      skipLineFeed_ = *stop == '\r';
+      begin_ = static_cast<std::size_t>(stop + 1 - buffer_.get());
+      result_ = readError_;
+      return line;
+    }
+  }
   // Whole runs of the buffer at a time: the line may span several refills.
-  std::array<char, MaxLineBytes> kept{};
+  std::array<char, MaxLineBytes> kept;
   std::size_t keptLength = 0;
   while (Peek() >= 0) {
-    const char* first = buffer_.data() + begin_;
-    const char* last = buffer_.data() + end_;
-    const char* stop = std::find_if(first, last, [](char c) { return c == '\r' || c == '\n'; });
+    const char* first = buffer_.get() + begin_;
+    const char* last = buffer_.get() + end_;
+    const char* stop = LineEnd(first, last);
     const auto run = static_cast<std::size_t>(stop - first);
     const std::size_t taken = std::min(run, MaxLineBytes - keptLength);
     std::copy_n(first, taken, kept.begin() + static_cast<std::ptrdiff_t>(keptLength));
@@ -186,8 +217,7 @@ void DiskTextFile::Close() {
   }
   CloseSource();
   open_ = false;
-  buffer_.clear();
-  buffer_.shrink_to_fit();
+  buffer_.reset();
   begin_ = end_ = 0;
   result_ = file_result::Ok;
 }

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "base/program_exit.h"
 #include "platform/services.h"
@@ -113,8 +113,8 @@ class DiskTextFile : public TextFile {
     int fd_ = -1;
   };
   Descriptor fd_;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // the unread bytes are buffer_[begin_, end_)
+  std::unique_ptr<char[]> buffer_;  // BufferBytes while open
+  std::size_t begin_ = 0;           // the unread bytes are buffer_[begin_, end_)
   std::size_t end_ = 0;
   bool sourceDone_ = false;    // the end, a Ctrl-Z or a failure was met
   bool skipLineFeed_ = false;  // the last line ended at a CR
