@@ -8,7 +8,7 @@ BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
-[[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
+require_built "$cli"
 [[ -w /dev/full ]] || { echo "skipped: no /dev/full"; exit 77; }
 err=$(mktemp "${TMPDIR:-/tmp}/kv_cli_err.XXXXXX") || exit 1
 trap 'rm -f "$err"' EXIT

@@ -14,15 +14,8 @@ term_require_tmux
 program="$BUILD_DIR/korvantelix"
 cli="$BUILD_DIR/korvantelix-cli"
 data="$SOURCE_DIR/data/cmavo"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
+require_built "$program"
 [[ -f "$data/RAFDATA.ENG" ]] || { echo "FAIL: $data/RAFDATA.ENG is missing"; exit 1; }
-
-row() { sed -n "$2p" <<<"$1"; }
-expect_row() {
-  local got
-  got=$(row "$1" "$2")
-  [[ "$got" == "$3" ]] || fail "row $2 is '$got', expected '$3'"
-}
 
 start_at_menu() {
   term_start "$1" "$data" "$program"

@@ -9,10 +9,7 @@ source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 PROBE="$BUILD_DIR/tests/curses_probe"
-if [[ ! -x "$PROBE" ]]; then
-  echo "FAIL: $PROBE is not built"
-  exit 1
-fi
+require_built "$PROBE"
 
 
 # expect_key NAME LOGLINE: waits for the probe's log line of the key.

@@ -11,9 +11,7 @@ SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
-for program in korvantelix korvantelix-cli; do
-  [[ -x "$BUILD_DIR/$program" ]] || { echo "FAIL: $BUILD_DIR/$program is not built"; exit 1; }
-done
+require_built "$BUILD_DIR/korvantelix" "$BUILD_DIR/korvantelix-cli"
 
 work=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/kv_lookup.XXXXXX")" && pwd -P) || exit 1
 cleanup() {

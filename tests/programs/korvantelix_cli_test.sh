@@ -6,25 +6,14 @@
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
-[[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
+require_built "$cli"
 dict="$SOURCE_DIR/data/RAFDATA.ENG"
 [[ -f "$dict" ]] || { echo "FAIL: $dict is missing"; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_cli.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
-
-failures=0
-checks=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-# expect_eq WHAT ACTUAL EXPECTED
-expect_eq() {
-  checks=$((checks + 1))
-  [[ "$2" == "$3" ]] || fail "$1: expected [$3], got [$2]"
-}
 
 tab=$'\t'
 
@@ -122,5 +111,4 @@ expect_eq "--version status" "$?" 0
 checks=$((checks + 1))
 [[ "$version" =~ ^korvantelix-cli\ [0-9]+\.[0-9]+ ]] || fail "--version printed [$version]"
 
-echo "$((checks - failures)) passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish_counted

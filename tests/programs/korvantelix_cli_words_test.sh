@@ -8,18 +8,13 @@ BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
-[[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
+require_built "$cli"
 dict="$SOURCE_DIR/data/RAFDATA.ENG"
 cmavo="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_cli_words.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 tab=$'\t'
-checks=0
-expect_eq() {
-  checks=$((checks + 1))
-  [[ "$2" == "$3" ]] || fail "$1: expected [$3], got [$2]"
-}
 
 # --- the same tanru given by keywords, by gismu, mixed, in any case ---
 # make_same DICT NAME WORDS...: make gives the lines of the first word set.
@@ -152,5 +147,4 @@ cmp -s "$work/out" "$work/ref" || fail "cmavo: do is read as the keyword DO"
 checks=$((checks + 1))
 cmp -s "$work/out" "$work/ref" && fail "cmavo: YOU gives what DO gives"
 
-echo "$((checks - failures)) passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish_counted

@@ -3,14 +3,10 @@
 # in a copy of it.
 set -uo pipefail
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
+source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 check="$SOURCE_DIR/scripts/check-layers.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 if ! out=$(bash "$check" "$SOURCE_DIR"); then
   fail "the tree itself: $out"
@@ -46,8 +42,4 @@ mkdir "$work/tree/src/shell"
 out=$(bash "$check" "$work/tree") && fail "an unknown folder under src/ passed the check"
 grep -q "src/shell: not a floor" <<<"$out" || fail "an unknown folder: the check said [$out]"
 
-if ((failures > 0)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "layer check: tree clean, every planted fault caught"
+finish_checks "layer check: tree clean, every planted fault caught"

@@ -16,37 +16,10 @@ source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
+require_built "$program"
 
-dump() { term_screen "$1" | sed 's/^/| /'; }
-
-# The screen and the cursor follow the keys a moment later, so every check
-# waits a little for its answer before it fails.
-
-# expect_row NAME ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
-expect_row() {
-  local name=$1 row=$2 want=$3 tries=100 got
-  while ((tries-- > 0)); do
-    got=$(term_screen "$name" | sed -n "${row}p")
-    [[ "$got" == "$want" ]] && return 0
-    sleep 0.05
-  done
-  fail "$name: row $row is '$got', expected '$want'"
-  dump "$name"
-}
-
-# expect_row_matches NAME ROW REGEX
-expect_row_matches() {
-  local name=$1 row=$2 regex=$3 tries=100 got
-  while ((tries-- > 0)); do
-    got=$(term_screen "$name" | sed -n "${row}p")
-    [[ "$got" =~ $regex ]] && return 0
-    sleep 0.05
-  done
-  fail "$name: row $row is '$got', which does not match '$regex'"
-  dump "$name"
-}
-
+# The cursor follows the keys a moment later, as the screen does (see
+# term_expect_row), so this check too waits a little before it fails.
 # expect_cursor NAME COLUMN ROW: the terminal's cursor, counted from 1.
 expect_cursor() {
   local name=$1 want="$2,$3" tries=100 got
@@ -72,8 +45,8 @@ expect_panes() {
   local top bottom
   top="$(pad "$1" 20) + $(pad "$2" 20) + $(pad "$3" 20) +"
   bottom="$(pad "$4" 20) + $(pad "$5" 20) + $6"
-  expect_row "$name" 2 "${top%"${top##*[! ]}"}"
-  expect_row "$name" 3 "${bottom%"${bottom##*[! ]}"}"
+  term_expect_row "$name" 2 "${top%"${top##*[! ]}"}"
+  term_expect_row "$name" 3 "${bottom%"${bottom##*[! ]}"}"
 }
 
 indicator="$(printf '%59s' '')INS"
@@ -87,13 +60,13 @@ term_wait_for e "Enter your choice:" || exit 1
 term_keys e 3
 term_wait_for e "Enter English keywords." || exit 1
 expect_cursor e 1 2
-expect_row e 24 ""
+term_expect_row e 24 ""
 # "mre", back onto the r, Ins, and an o goes in before it.
 term_keys e -l "mre"
 term_keys e Left Left IC
 term_keys e -l "o"
 expect_panes e "more" "" "" "" "" ""
-expect_row e 24 "$indicator"
+term_expect_row e 24 "$indicator"
 expect_cursor e 3 2
 # Tab keeps insert mode: "clss" mended into "class".
 term_keys e Tab
@@ -137,22 +110,22 @@ expect_panes e "more" "class" "" "" "" ""
 expect_cursor e 5 2
 # Ins again: overwrite, and the indicator goes.
 term_keys e IC
-expect_row e 24 ""
+term_expect_row e 24 ""
 term_keys e Home
 term_keys e -l "m"
 expect_panes e "more" "class" "" "" "" ""
 term_keys e Enter
 term_wait_for e "Hit any key to continue" || exit 1
 # The engine received "more" and "class" (the listing of the modes test).
-expect_row e 5 "*************** Possibilities: 9 ****************"
-expect_row e 6 "maukle=26653"
-expect_row e 8 "zmakle=26642"
+term_expect_row e 5 "*************** Possibilities: 9 ****************"
+term_expect_row e 6 "maukle=26653"
+term_expect_row e 8 "zmakle=26642"
 
 # Next turn: accents.  Insert mode is off again; the form starts blank.
 term_keys e Space
-expect_row e 1 'Enter English keywords.  Use TABs between items.  Use "*" to exit.'
+term_expect_row e 1 'Enter English keywords.  Use TABs between items.  Use "*" to exit.'
 expect_panes e "" "" "" "" "" ""
-expect_row e 24 ""
+term_expect_row e 24 ""
 # In insert mode, back in the middle of "cafe": the slash accents the a
 # before the cursor and nothing moves; at the end it accents the e.
 term_keys e IC
@@ -183,8 +156,8 @@ expect_panes e "cáfé" "àêïçñåº" "xy*" "‼◄z" "" ""
 term_keys e Enter
 term_wait_for e "Hit any key to continue" || exit 1
 # Written at the start of the row below the pane where editing ended.
-expect_row_matches e 4 '^Cannot find "CáFé" in the dictionary$'
-expect_row e 24 ""
+term_expect_row_matches e 4 '^Cannot find "CáFé" in the dictionary$'
+term_expect_row e 24 ""
 term_keys e '*'
 term_wait_for e "Enter your choice:" || exit 1
 
@@ -195,14 +168,14 @@ expect_cursor e 1 5
 term_keys e -l "zmaklesix"
 term_keys e BSpace Home Right Right Right IC
 term_keys e -l "dy/"
-expect_row e 5 "zmadyklesi"
-expect_row e 24 "$indicator"
+term_expect_row e 5 "zmadyklesi"
+term_expect_row e 24 "$indicator"
 expect_cursor e 6 5
 term_keys e Enter
 term_wait_for e "Hit any key to continue" || exit 1
-expect_row e 8 " zmad klesi"
-expect_row e 11 "MORE + CLASS"
-expect_row e 24 ""
+term_expect_row e 8 " zmad klesi"
+term_expect_row e 11 "MORE + CLASS"
+term_expect_row e 24 ""
 term_keys e '*'
 term_wait_for e "Enter your choice:" || exit 1
 term_keys e q

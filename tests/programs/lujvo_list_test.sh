@@ -14,7 +14,7 @@ cli="$BUILD_DIR/korvantelix-cli"
 list=/usr/share/lojban/lujvo.txt
 gismu_dict="$SOURCE_DIR/data/RAFDATA.ENG"
 cmavo_dict="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
-[[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
+require_built "$cli"
 [[ -f "$list" ]] || { echo "SKIP: $list is missing (Debian package lojban-common)"; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_lujvo_list.XXXXXX") || exit 1

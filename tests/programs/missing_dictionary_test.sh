@@ -10,7 +10,7 @@ source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
-[[ -x "$BUILD_DIR/korvantelix" ]] || { echo "FAIL: $BUILD_DIR/korvantelix is not built"; exit 1; }
+require_built "$BUILD_DIR/korvantelix"
 
 # A copy away from the build tree, so that neither an install nor data/ is beside it.
 work=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/kv_nodict.XXXXXX")" && pwd -P) || exit 1

@@ -13,22 +13,8 @@ term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
 cli="$BUILD_DIR/korvantelix-cli"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
-[[ -x "$cli" ]] || { echo "FAIL: $cli is not built"; exit 1; }
-
-row() { sed -n "$2p" <<<"$1"; }
-# expect_row SCREEN ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
-expect_row() {
-  local got
-  got=$(row "$1" "$2")
-  [[ "$got" == "$3" ]] || fail "row $2 is '$got', expected '$3'"
-}
-# expect_row_matches SCREEN ROW REGEX
-expect_row_matches() {
-  local got
-  got=$(row "$1" "$2")
-  [[ "$got" =~ $3 ]] || fail "row $2 is '$got', which does not match '$3'"
-}
+require_built "$program"
+require_built "$cli"
 
 # next_turn NAME PROMPT: a key at the pause, then waits until the pause line
 # has gone and the next turn's PROMPT stands, so no later read sees the old turn.

@@ -10,14 +10,7 @@ source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
-
-# expect_row SCREEN ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
-expect_row() {
-  local got
-  got=$(sed -n "$2p" <<<"$1")
-  [[ "$got" == "$3" ]] || fail "row $2 is '$got', expected '$3'"
-}
+require_built "$program"
 
 term_start s "$SOURCE_DIR/data" "$program"
 term_wait_for s "Hit any key to continue" || exit 1

@@ -11,7 +11,7 @@ source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
+require_built "$program"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_termchecks.XXXXXX") || exit 1
 trap 'term_cleanup; rm -rf "$work"' EXIT
 

@@ -12,19 +12,7 @@ source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
-[[ -x "$program" ]] || { echo "FAIL: $program is not built"; exit 1; }
-
-# expect_row NAME ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
-expect_row() {
-  local name=$1 row=$2 want=$3 tries=100 got
-  while ((tries-- > 0)); do
-    got=$(term_screen "$name" | sed -n "${row}p")
-    [[ "$got" == "$want" ]] && return 0
-    sleep 0.05
-  done
-  fail "$name: row $row is '$got', expected '$want'"
-  term_screen "$name" | sed 's/^/| /'
-}
+require_built "$program"
 
 # hex TEXT: the bytes of TEXT as tmux send-keys -H wants them.
 hex() { printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' '  '; }
@@ -54,10 +42,10 @@ term_keys t -l "le"
 # Broken UTF-8: an overlong pair and a lone continuation byte.
 term_keys t -H c0 80 bf
 term_keys t -l "mau"
-expect_row t 5 "klemau"
+term_expect_row t 5 "klemau"
 term_keys t Enter
 term_wait_for t "Hit any key to continue" || exit 1
-expect_row t 5 "klemau"
+term_expect_row t 5 "klemau"
 
 term_keys t '*'
 term_wait_for t "Enter your choice:" || exit 1

@@ -13,9 +13,7 @@ term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
 slow_reads="$BUILD_DIR/tests/libslow_reads.so"
-for built in "$program" "$slow_reads"; do
-  [[ -x "$built" || -f "$built" ]] || { echo "FAIL: $built is not built"; exit 1; }
-done
+require_built "$program" "$slow_reads"
 
 # start NAME DIR [ENV...]: the program in DIR under a shell that first notes
 # the terminal's modes; exec keeps the program's process id the shell's.

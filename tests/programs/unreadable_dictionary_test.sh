@@ -13,9 +13,7 @@ source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 term_require_tmux
 
-for built in korvantelix korvantelix-cli; do
-  [[ -x "$BUILD_DIR/$built" ]] || { echo "FAIL: $BUILD_DIR/$built is not built"; exit 1; }
-done
+require_built "$BUILD_DIR/korvantelix" "$BUILD_DIR/korvantelix-cli"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_unreadable.XXXXXX") || exit 1
 trap 'term_cleanup; rm -rf "$work"' EXIT

@@ -122,6 +122,32 @@ term_screen() {
   _term_tmux "$name" capture-pane -p -t "$name" "$@"
 }
 
+# The screen follows the keys a moment later, so these checks wait a little
+# for their answer before they fail (through fail, of lib/checks.sh).
+# term_expect_row NAME ROW TEXT: the row reads TEXT (capture-pane drops trailing blanks).
+term_expect_row() {
+  local name=$1 row=$2 want=$3 tries=100 got
+  while ((tries-- > 0)); do
+    got=$(term_screen "$name" | sed -n "${row}p")
+    [[ "$got" == "$want" ]] && return 0
+    sleep 0.05
+  done
+  fail "$name: row $row is '$got', expected '$want'"
+  term_screen "$name" | sed 's/^/| /'
+}
+
+# term_expect_row_matches NAME ROW REGEX
+term_expect_row_matches() {
+  local name=$1 row=$2 regex=$3 tries=100 got
+  while ((tries-- > 0)); do
+    got=$(term_screen "$name" | sed -n "${row}p")
+    [[ "$got" =~ $regex ]] && return 0
+    sleep 0.05
+  done
+  fail "$name: row $row is '$got', which does not match '$regex'"
+  term_screen "$name" | sed 's/^/| /'
+}
+
 # term_wait_for NAME TEXT [SECONDS]: polls until the screen shows TEXT.
 term_wait_for() {
   local name=$1 text=$2 seconds=${3:-10}
