@@ -31,6 +31,7 @@
 #include "support/fakes.h"
 #include "support/memory_console.h"
 #include "support/memory_text_file.h"
+#include "support/shipped_lexicon.h"
 
 namespace kv {
 namespace {
@@ -424,13 +425,8 @@ const ClusterTables& Clusters() { return test::Tables(); }
 const MadeDictionary& Shipped() {
   static const MadeDictionary shipped = [] {
     MadeDictionary m;
-    DiskTextFile file;
-    MemoryConsole console;
-    test::RecordingPause pause;
-    LoadDictionary(m.dictionary, DictionaryCapacity, file, console, pause, KV_DATA_DIR "/RAFDATA.ENG");
-    bool flag = false;
-    Text80 text;
-    BuildRafsiIndex(m.dictionary, m.index, RafsiIndexCapacity, flag, text);
+    m.dictionary = test::ShippedLexicon().lexicon.dictionary;
+    m.index = test::ShippedLexicon().lexicon.rafsiIndex;
     return m;
   }();
   return shipped;

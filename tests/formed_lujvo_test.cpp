@@ -12,10 +12,9 @@
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
-#include "platform/text_file.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
-#include "support/memory_console.h"
+#include "support/shipped_lexicon.h"
 
 namespace kv {
 namespace {
@@ -61,21 +60,12 @@ TEST(ScoreTerms, CountWhatTheScoreIsMadeOfAndAddUpToIt) {
 }
 
 struct RealEngine {
-  Lexicon lexicon;
-  bool failed = false;
+  const Lexicon& lexicon = test::ShippedLexicon().lexicon;
+  bool failed = test::ShippedLexicon().startFailed;
 };
 
 const RealEngine& Real() {
-  static const RealEngine engine = [] {
-    RealEngine e;
-    DiskTextFile file;
-    MemoryConsole console;
-    test::RecordingPause pause;
-    TurnError error;
-    StartEngine(e.lexicon, file, console, pause, error, KV_DATA_DIR "/RAFDATA.ENG");
-    e.failed = error.ErrorFlag;
-    return e;
-  }();
+  static const RealEngine engine;
   return engine;
 }
 

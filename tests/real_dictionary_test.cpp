@@ -7,37 +7,26 @@
 #include <vector>
 
 #include "base/text_utils.h"
-#include "lexicon/dictionary_loader.h"
 #include "lexicon/rafsi_index.h"
 #include "morphology/engine.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/translation.h"
-#include "platform/text_file.h"
 #include "support/fakes.h"
-#include "support/memory_console.h"
+#include "support/shipped_lexicon.h"
 
 namespace kv {
 namespace {
 
 struct RealEngine {
-  Lexicon lexicon;
+  const Lexicon& lexicon = test::ShippedLexicon().lexicon;
   const Dictionary& dictionary = lexicon.dictionary;
   const RafsiIndex& index = lexicon.rafsiIndex;
-  bool indexError = false;
+  bool indexError = test::ShippedLexicon().startFailed;
 };
 
 const RealEngine& Real() {
-  static const RealEngine engine = [] {
-    RealEngine e;
-    DiskTextFile file;
-    MemoryConsole console;
-    test::RecordingPause pause;
-    TurnError error;
-    StartEngine(e.lexicon, file, console, pause, error, KV_DATA_DIR "/RAFDATA.ENG");
-    e.indexError = error.ErrorFlag;
-    return e;
-  }();
+  static const RealEngine engine;
   return engine;
 }
 
