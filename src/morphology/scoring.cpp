@@ -2,7 +2,6 @@
 
 #include "base/text_utils.h"
 #include "morphology/chosen_rafsi.h"
-#include "morphology/construction.h"
 #include "morphology/formation.h"
 
 namespace kv {
@@ -57,25 +56,10 @@ void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
 void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
                   const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
   tanru.Components[1].ChosenSlot = 0;
-  bool exhausted = false;
   lujvoFormedCount = 0;
-  const Text80 typedUpper = ToUpper(typedWord);
-  if (tanru.Count < 1) return;  // no component: nothing to choose
-  if (tanru.Count <= MaxTanruComponents) {
-    FormEveryValidChoice(tables, tanru, candidates, typedUpper, typedWordScore, lujvoFormedCount);
-    return;
-  }
-  for (;;) {
-    NextRafsiChoice(tanru, exhausted);
-    if (exhausted) return;
-    ChooseHyphens(tables, tanru);
-    AssembleLujvo(tanru);
-    ScoreLujvo(tanru);
-    // At most 5^6 = 15625 choices, so the count stays within 16 bits.
-    ++lujvoFormedCount;
-    if (ToUpper(tanru.Lujvo) == typedUpper) typedWordScore = tanru.Score;
-    if (tanru.Score > candidates.Cutoff) InsertCandidate(candidates, tanru);
-  }
+  // No component: nothing to choose.  A record holds at most six.
+  if (tanru.Count < 1 || tanru.Count > MaxTanruComponents) return;
+  FormEveryValidChoice(tables, tanru, candidates, ToUpper(typedWord), typedWordScore, lujvoFormedCount);
 }
 
 }  // namespace kv
