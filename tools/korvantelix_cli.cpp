@@ -8,11 +8,13 @@
 // tanru formed as the machine-generate mode forms one; without words on the
 // command line, standard input gives one per line.
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -95,21 +97,31 @@ enum class Style { Text, Explain, Json };
 // an unbuffered stdout.  After a failed write nothing more is written, and
 // the reason of that first failure is kept for the message.  (No iostreams:
 // their start-up, the locale and eight standard streams, would cost every run
-// some 45,000 instructions and a dozen page faults.)
+// some 45,000 instructions and a dozen page faults, and each << through them
+// several times what it costs here.)
 class Output {
  public:
   Output() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
 
   Output& operator<<(std::string_view text) {
-    if (failed_) return *this;
-    buffer_.append(text);
-    if (buffer_.size() >= Capacity) Flush();
+    if (text.size() < static_cast<std::size_t>(end_ - next_)) {
+      next_ = std::copy(text.begin(), text.end(), next_);
+    } else {
+      Overflow(text);
+    }
     return *this;
   }
-  Output& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  Output& operator<<(char c) {
+    if (next_ != end_) {
+      *next_++ = c;
+    } else {
+      Overflow(std::string_view(&c, 1));
+    }
+    return *this;
+  }
   Output& operator<<(int number) {
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
   }
 
@@ -119,20 +131,48 @@ class Output {
 
   // Writes what is gathered; false once any write has failed.
   bool Flush() {
-    if (!failed_ && !buffer_.empty()) {
-      errno = 0;
-      if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
-        failed_ = true;
-        error_ = errno;
-      }
+    if (buffer_) {
+      Write(std::string_view(buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())));
+      next_ = buffer_.get();
     }
-    buffer_.clear();
     return !failed_;
   }
 
  private:
   static constexpr std::size_t Capacity = 1 << 16;
-  std::string buffer_;
+
+  // The buffer is full, or not made yet: nothing is allocated for a run
+  // that writes nothing.
+  void Overflow(std::string_view text) {
+    if (failed_) return;
+    if (buffer_) {
+      Flush();
+      if (failed_) return;
+    } else {
+      buffer_.reset(new char[Capacity]);
+      next_ = buffer_.get();
+      end_ = next_ + Capacity;
+    }
+    if (text.size() < Capacity) {
+      next_ = std::copy(text.begin(), text.end(), next_);
+    } else {
+      Write(text);
+    }
+  }
+
+  void Write(std::string_view text) {
+    if (failed_ || text.empty()) return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      failed_ = true;
+      error_ = errno;
+      end_ = next_;  // from now on every text goes to Overflow, which drops it
+    }
+  }
+
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
   bool failed_ = false;
   int error_ = 0;
 };
