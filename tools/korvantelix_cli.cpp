@@ -166,7 +166,7 @@ class Output {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
       failed_ = true;
       error_ = errno;
-      end_ = next_;  // from now on every text goes to Overflow, which drops it
+      next_ = end_ = buffer_.get();  // from now on every text goes to Overflow, which drops it
     }
   }
 
