@@ -8,10 +8,13 @@
 // tanru formed as the machine-generate mode forms one; without words on the
 // command line, standard input gives one per line.
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -90,6 +93,121 @@ constexpr std::string_view HelpEnd =
 
 enum class Style { Text, Explain, Json };
 
+// Standard output, gathered in a buffer of our own and written with fwrite on
+// an unbuffered stdout.  After a failed write nothing more is written, and
+// the reason of that first failure is kept for the message.  (No iostreams:
+// their start-up, the locale and eight standard streams, would cost every run
+// some 45,000 instructions and a dozen page faults, and each << through them
+// several times what it costs here.)
+class Output {
+ public:
+  Output() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
+
+  Output& operator<<(std::string_view text) {
+    if (text.size() < static_cast<std::size_t>(end_ - next_)) {
+      next_ = std::copy(text.begin(), text.end(), next_);
+    } else {
+      Overflow(text);
+    }
+    return *this;
+  }
+  Output& operator<<(char c) {
+    if (next_ != end_) {
+      *next_++ = c;
+    } else {
+      Overflow(std::string_view(&c, 1));
+    }
+    return *this;
+  }
+  Output& operator<<(int number) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+
+  [[nodiscard]] bool Failed() const { return failed_; }
+  // The errno of the failed write, 0 when it gave none.
+  [[nodiscard]] int Error() const { return error_; }
+
+  // Writes what is gathered; false once any write has failed.
+  bool Flush() {
+    if (buffer_) {
+      Write(std::string_view(buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())));
+      next_ = buffer_.get();
+    }
+    return !failed_;
+  }
+
+ private:
+  static constexpr std::size_t Capacity = 1 << 16;
+
+  // The buffer is full, or not made yet: nothing is allocated for a run
+  // that writes nothing.
+  void Overflow(std::string_view text) {
+    if (failed_) return;
+    if (buffer_) {
+      Flush();
+      if (failed_) return;
+    } else {
+      buffer_.reset(new char[Capacity]);
+      next_ = buffer_.get();
+      end_ = next_ + Capacity;
+    }
+    if (text.size() < Capacity) {
+      next_ = std::copy(text.begin(), text.end(), next_);
+    } else {
+      Write(text);
+    }
+  }
+
+  void Write(std::string_view text) {
+    if (failed_ || text.empty()) return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      failed_ = true;
+      error_ = errno;
+      next_ = end_ = buffer_.get();  // from now on every text goes to Overflow, which drops it
+    }
+  }
+
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// A message on stderr, written whole.
+void Complain(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+// The lines of standard input: without the newline, NUL bytes and a CR kept,
+// a last line without a newline a line too.  A line too long for the memory
+// is out of memory, not the end of the input.
+class InputLines {
+ public:
+  InputLines() = default;
+  InputLines(const InputLines&) = delete;
+  InputLines& operator=(const InputLines&) = delete;
+  ~InputLines() { std::free(data_); }
+
+  // False at the end of the input or on a read error.
+  bool Next(std::string_view& line) {
+    errno = 0;
+    const ssize_t length = ::getline(&data_, &capacity_, stdin);
+    if (length < 0) {
+      if (errno == ENOMEM) throw std::bad_alloc();
+      return false;
+    }
+    line = std::string_view(data_, static_cast<std::size_t>(length));
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    return true;
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t capacity_ = 0;
+};
+
 // What the engine works on, made once and reused for every word.
 struct Engine {
   kv::Lexicon lexicon;
@@ -106,12 +224,12 @@ bool StartEngine(Engine& engine, const std::string& dictPath) {
   try {
     kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
   } catch (const kv::ProgramExit& exit) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": "
-              << (exit.message.empty() ? "cannot be read" : exit.message) << '\n';
+    Complain("korvantelix-cli: " + dictPath + ": " +
+             (exit.message.empty() ? "cannot be read" : exit.message) + '\n');
     return false;
   }
   if (error.ErrorFlag) {
-    std::cerr << "korvantelix-cli: " << dictPath << ": " << error.ErrorText.view() << '\n';
+    Complain("korvantelix-cli: " + dictPath + ": " + error.ErrorText.str() + '\n');
     return false;
   }
   return true;
@@ -132,7 +250,7 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
   return text;
 }
 
-void WriteJson(const Json& object, std::ostream& out) {
+void WriteJson(const Json& object, Output& out) {
   // Words typed in code page 437 need not be UTF-8; such bytes become U+FFFD.
   out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
@@ -183,7 +301,7 @@ std::string TermsText(const kv::ScoreTerms& t) {
 
 // One turn of the translate-lujvo mode on the word in small letters (the
 // rafsi are stored so); false when the word is rejected.
-bool SplitOne(Engine& e, std::string_view given, Style style, std::ostream& out) {
+bool SplitOne(Engine& e, std::string_view given, Style style, Output& out) {
   const std::string_view word = kv::TrimBlanks(given);
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
@@ -244,7 +362,7 @@ std::optional<std::string> OverLongWord(const std::vector<std::string_view>& wor
 }
 
 // One turn of the machine-generate mode; false when the tanru is rejected.
-bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style, std::ostream& out) {
+bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style, Output& out) {
   kv::TurnError error;
   kv::WorkingRecords& w = e.work;
   kv::ClearTanru(w.Tanru, w.Candidates, kv::MaxTanruComponents);
@@ -326,7 +444,7 @@ std::string FormWeightsHelp() {
 }
 
 int UsageError(std::string_view problem) {
-  std::cerr << "korvantelix-cli: " << problem << '\n' << Usage;
+  Complain("korvantelix-cli: " + std::string(problem) + '\n' + std::string(Usage));
   return ExitUsage;
 }
 
@@ -334,25 +452,20 @@ int UsageError(std::string_view problem) {
 // has it: a caller must not take lost output for success.  Closing a
 // standard output that was closed from the start is no failure when
 // nothing was written to it.
-bool OutputWritten() {
-  errno = 0;
-  std::cout.flush();
-  const int writeError = errno;
-  if (!std::cout) {
-    std::cerr << "korvantelix-cli: write error" << (writeError != 0 ? ": " : "")
-              << (writeError != 0 ? std::strerror(writeError) : "") << '\n';
+bool OutputWritten(Output& out) {
+  if (!out.Flush()) {
+    Complain(std::string("korvantelix-cli: write error") + (out.Error() != 0 ? ": " : "") +
+             (out.Error() != 0 ? std::strerror(out.Error()) : "") + '\n');
     return false;
   }
   if (std::fclose(stdout) != 0 && errno != EBADF) {
-    std::cerr << "korvantelix-cli: write error: " << std::strerror(errno) << '\n';
+    Complain(std::string("korvantelix-cli: write error: ") + std::strerror(errno) + '\n');
     return false;
   }
   return true;
 }
 
-int Run(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-
+int Run(int argc, char** argv, Output& out) {
   kv::DictionarySearch search;
   std::optional<std::string> command;
   std::vector<std::string> words;
@@ -365,10 +478,10 @@ int Run(int argc, char** argv) {
       if (arg == "--") {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
-        std::cout << Usage << Help << FormWeightsHelp() << HelpEnd;
+        out << Usage << Help << FormWeightsHelp() << HelpEnd;
         return ExitOk;
       } else if (arg == "--version") {
-        std::cout << "korvantelix-cli " << KV_VERSION << '\n';
+        out << "korvantelix-cli " KV_VERSION "\n";
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");
@@ -401,25 +514,26 @@ int Run(int argc, char** argv) {
   const kv::DictionaryLocation location = kv::LocateDictionaryForThisProgram(search);
   Engine engine;
   if (!StartEngine(engine, location.path)) {
-    std::cerr << kv::DescribePlacesTried("korvantelix-cli", location);
+    Complain(kv::DescribePlacesTried("korvantelix-cli", location));
     return ExitUsage;
   }
 
   bool allAccepted = true;
   if (!words.empty()) {
     if (split) {
-      for (const std::string& w : words) allAccepted = SplitOne(engine, w, style, std::cout) && allAccepted;
+      for (const std::string& w : words) allAccepted = SplitOne(engine, w, style, out) && allAccepted;
     } else {
       std::vector<std::string_view> tanru;
       for (const std::string& w : words) tanru.push_back(kv::TrimBlanks(w));
-      allAccepted = MakeOne(engine, tanru, style, std::cout);
+      allAccepted = MakeOne(engine, tanru, style, out);
     }
   } else {
-    std::string line;
-    while (std::cout && std::getline(std::cin, line)) {
+    InputLines input;
+    std::string_view line;
+    while (!out.Failed() && input.Next(line)) {
       if (kv::TrimBlanks(line).empty()) continue;
-      const bool ok = split ? SplitOne(engine, line, style, std::cout)
-                            : MakeOne(engine, WordsOfLine(line), style, std::cout);
+      const bool ok =
+          split ? SplitOne(engine, line, style, out) : MakeOne(engine, WordsOfLine(line), style, out);
       allAccepted = ok && allAccepted;
     }
   }
@@ -429,11 +543,14 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Output out;
   try {
-    const int status = Run(argc, argv);
-    return OutputWritten() ? status : ExitUsage;
+    const int status = Run(argc, argv, out);
+    return OutputWritten(out) ? status : ExitUsage;
   } catch (const std::bad_alloc&) {
-    std::cerr << "korvantelix-cli: out of memory\n";
+    // What was made before memory ran out is still given.
+    Complain("korvantelix-cli: out of memory\n");
+    out.Flush();
     return ExitUsage;
   }
 }

@@ -1,8 +1,8 @@
 #include "lexicon/dictionary_location.h"
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "base/path_text.h"
 #include "platform/host_paths.h"
 
 namespace kv {
@@ -13,11 +13,9 @@ constexpr std::string_view FileName = "RAFDATA.ENG";
 
 DictionaryPlace Named(const std::string& path, std::string why) { return {path, path, std::move(why)}; }
 
-DictionaryPlace Beside(const std::filesystem::path& directory, bool cmavo, std::string why) {
-  std::filesystem::path file = directory;
-  if (cmavo) file /= "cmavo";
-  file /= FileName;
-  return Named(file.lexically_normal().string(), std::move(why));
+DictionaryPlace Beside(const std::string& directory, bool cmavo, std::string why) {
+  const std::string file = AppendPath(cmavo ? AppendPath(directory, "cmavo") : directory, FileName);
+  return Named(NormalPath(file), std::move(why));
 }
 
 }  // namespace
@@ -42,24 +40,29 @@ DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileEx
     }
   }
 
-  std::vector<DictionaryPlace> places;
+  // Each place is made only when the ones before it hold no file.
+  std::optional<std::string> first;
+  auto there = [&](const DictionaryPlace& place) {
+    take(place, false);
+    if (!first) first = place.path;
+    return location.found;
+  };
   if (!search.cmavo) {
     const std::string here = search.currentDirectory.empty() ? "." : search.currentDirectory;
-    places.push_back({std::string(FileName), Beside(here, false, "").shown, "the current directory"});
+    if (there({std::string(FileName), Beside(here, false, "").shown, "the current directory"})) {
+      return location;
+    }
   }
   if (!search.executable.empty()) {
-    const std::filesystem::path programDir = std::filesystem::path(search.executable).parent_path();
-    places.push_back(Beside(programDir.parent_path() / "share" / "korvantelix", search.cmavo,
-                            "installed with the program"));
-    places.push_back(Beside(programDir / "data", search.cmavo, "the build tree"));
-  }
-
-  for (const DictionaryPlace& place : places) {
-    take(place, false);
-    if (location.found) return location;
+    const std::string programDir = ParentPath(search.executable);
+    if (there(Beside(AppendPath(AppendPath(ParentPath(programDir), "share"), "korvantelix"), search.cmavo,
+                     "installed with the program"))) {
+      return location;
+    }
+    if (there(Beside(AppendPath(programDir, "data"), search.cmavo, "the build tree"))) return location;
   }
   // Nowhere: the first place is read and fails there.
-  if (!places.empty()) location.path = places.front().path;
+  if (first) location.path = *first;
   return location;
 }
 

@@ -32,11 +32,14 @@ closed() { "$@" >&-; }
 piped_in() { local input=$1; shift; "$@" <<<"$input"; }
 no_input() { "$@" </dev/null; }
 
-expect "split to /dev/full" 2 "write error: No space left on device" full "$cli" split klemau
-expect "make to /dev/full" 2 "write error" full "$cli" make dog house
-expect "--help to /dev/full" 2 "write error" full "$cli" --help
-expect "lines from stdin to /dev/full" 2 "write error" full piped_in $'klemau\nbrivla' "$cli" split
-expect "split to a closed stdout" 2 "write error" closed "$cli" split klemau
+full_text="write error: No space left on device"
+expect "split to /dev/full" 2 "$full_text" full "$cli" split klemau
+expect "make to /dev/full" 2 "$full_text" full "$cli" make dog house
+expect "--help to /dev/full" 2 "$full_text" full "$cli" --help
+expect "lines from stdin to /dev/full" 2 "$full_text" full piped_in $'klemau\nbrivla' "$cli" split
+# Output that fails long before the end still names the reason.
+expect "many lines to /dev/full" 2 "$full_text" full piped_in "$(yes gerzda | head -n 50000)" "$cli" split
+expect "split to a closed stdout" 2 "write error: Bad file descriptor" closed "$cli" split klemau
 expect "nothing written to a closed stdout" 0 "" closed no_input "$cli" split
 expect "an ordinary run" 0 "" "$cli" split klemau >/dev/null
 
