@@ -8,6 +8,8 @@
 // tanru formed as the machine-generate mode forms one; without words on the
 // command line, standard input gives one per line.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -182,30 +184,72 @@ void Complain(std::string_view text) { std::fwrite(text.data(), 1, text.size(), 
 
 // The lines of standard input: without the newline, NUL bytes and a CR kept,
 // a last line without a newline a line too.  A line too long for the memory
-// is out of memory, not the end of the input.
+// is out of memory, not the end of the input.  Whatever has been written
+// goes out before the reading waits for more input, so that a person or a
+// program taking turns with this one sees each answer before giving the
+// next word, while a file or a pipe that is already full is read in large
+// pieces with few writes in between.
 class InputLines {
  public:
-  InputLines() = default;
-  InputLines(const InputLines&) = delete;
-  InputLines& operator=(const InputLines&) = delete;
-  ~InputLines() { std::free(data_); }
+  explicit InputLines(Output& out) : out_(out) {}
 
   // False at the end of the input or on a read error.
   bool Next(std::string_view& line) {
-    errno = 0;
-    const ssize_t length = ::getline(&data_, &capacity_, stdin);
-    if (length < 0) {
-      if (errno == ENOMEM) throw std::bad_alloc();
-      return false;
+    for (;;) {
+      const char* first = buffer_.data() + start_;
+      const auto* newline =
+          static_cast<const char*>(std::memchr(buffer_.data() + scanned_, '\n', end_ - scanned_));
+      if (newline != nullptr) {
+        line = std::string_view(first, static_cast<std::size_t>(newline - first));
+        start_ = scanned_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+        return true;
+      }
+      scanned_ = end_;
+      if (atEnd_) {
+        if (start_ == end_) return false;
+        line = std::string_view(first, end_ - start_);
+        start_ = end_;
+        return true;
+      }
+      Fill();
     }
-    line = std::string_view(data_, static_cast<std::size_t>(length));
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    return true;
   }
 
  private:
-  char* data_ = nullptr;
-  std::size_t capacity_ = 0;
+  static constexpr std::size_t FirstSize = 1 << 16;
+
+  // More input after what is kept of the line begun: the buffer grows when
+  // that line fills it.
+  void Fill() {
+    const std::size_t kept = end_ - start_;
+    if (start_ > 0) std::memmove(buffer_.data(), buffer_.data() + start_, kept);
+    scanned_ -= start_;
+    start_ = 0;
+    end_ = kept;
+    if (buffer_.empty()) {
+      buffer_.resize(FirstSize);
+    } else if (end_ == buffer_.size()) {
+      buffer_.resize(buffer_.size() * 2);
+    }
+    out_.Flush();
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, buffer_.data() + end_, buffer_.size() - end_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        atEnd_ = true;  // the end, or a read error, which ends the input as well
+      } else {
+        end_ += static_cast<std::size_t>(got);
+      }
+      return;
+    }
+  }
+
+  Output& out_;
+  std::vector<char> buffer_;
+  std::size_t start_ = 0;    // the line begun
+  std::size_t scanned_ = 0;  // where no newline was found before
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
 };
 
 // What the engine works on, made once and reused for every word.
@@ -528,7 +572,7 @@ int Run(int argc, char** argv, Output& out) {
       allAccepted = MakeOne(engine, tanru, style, out);
     }
   } else {
-    InputLines input;
+    InputLines input(out);
     std::string_view line;
     while (!out.Failed() && input.Next(line)) {
       if (kv::TrimBlanks(line).empty()) continue;

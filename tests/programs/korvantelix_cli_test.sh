@@ -94,6 +94,19 @@ expect_eq "no RAFDATA.ENG anywhere: status" "$?" 2
 checks=$((checks + 1))
 grep -q "RAFDATA.ENG: File error 2. File not found" "$work/err" || fail "default dictionary: stderr was [$(cat "$work/err")]"
 
+# --- taking turns: each answer comes out before the next word goes in ---
+coproc turns { cd "$SOURCE_DIR/data" && exec "$cli" split; }
+turns_pid=$turns_PID  # bash forgets the name once the process has ended
+for word in gerzda tavlybangu; do
+  printf '%s\n' "$word" >&"${turns[1]}"
+  answer=""
+  read -r -t 10 answer <&"${turns[0]}"
+  expect_eq "the answer to $word before the next word" "${answer%%"$tab"*}" "$word"
+done
+eval "exec ${turns[1]}>&-"
+wait "$turns_pid"
+expect_eq "taking turns: status" "$?" 0
+
 # --- usage ---
 for args in "" "frob" "--dict" "--frob split" "--dict="; do
   # shellcheck disable=SC2086
