@@ -91,8 +91,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 }  // namespace
 
 void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                          const Text80& typedUpper, std::int16_t& typedWordScore,
-                          std::int16_t& lujvoFormedCount) {
+                          const Text80& typed, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
   const int n = tanru.Count;
   lujvoFormedCount = 0;
 
@@ -186,26 +185,35 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     out.Assign(std::string_view(text, used));
   };
 
-  const auto spellsTyped = [&](const Choice& choice) {
+  // Equal ignoring case: a to z against their capitals, every other byte as it is.
+  const auto spellsTyped = [&](const Choice& choice, const Text30& word) {
     const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
-    if (static_cast<std::size_t>(shown) != typedUpper.size()) return false;
-    Text30 word;
-    spell(choice, word);
+    if (static_cast<std::size_t>(shown) != typed.size()) return false;
     for (std::size_t k = 0; k < word.size(); ++k) {
-      if (Upper(word[k]) != typedUpper[k]) return false;
+      if (Upper(word[k]) != Upper(typed[k])) return false;
     }
     return true;
   };
 
   Choice choice;
+  Text30 word;
+  bool spelled = false;  // word holds the choice last evaluated
   for (;;) {
     evaluate(choice);
+    spelled = false;
     // At most 5^6 = 15625 choices, so the count stays within 16 bits.
     ++lujvoFormedCount;
     const auto score = static_cast<std::int16_t>(choice.score);
-    if (spellsTyped(choice)) typedWordScore = score;
+    const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
+    if (static_cast<std::size_t>(shown) == typed.size()) {
+      spell(choice, word);
+      spelled = true;
+      if (spellsTyped(choice, word)) typedWordScore = score;
+    }
     if (score > candidates.Cutoff) {
-      spell(choice, tanru.Lujvo);
+      if (!spelled) spell(choice, word);
+      spelled = true;
+      tanru.Lujvo = word;
       tanru.Score = score;
       InsertCandidate(candidates, tanru);
     }
@@ -218,9 +226,9 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     if (i > n) break;
   }
 
-  // The record shows the last lujvo formed: the last valid slot of every component.
+  // The record shows the last lujvo formed, the last valid slot of every
+  // component: the choice evaluated last, still in choice.
   for (int i = 1; i <= n; ++i) at[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].count - 1;
-  evaluate(choice);
   for (int i = 1; i < n; ++i) {
     const char h = choice.hyphens[static_cast<std::size_t>(i)];
     Text1& hyphen = tanru.Components[i].Hyphen;
@@ -230,7 +238,11 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
       hyphen = std::string_view(&h, 1);
     }
   }
-  spell(choice, tanru.Lujvo);
+  if (spelled) {
+    tanru.Lujvo = word;
+  } else {
+    spell(choice, tanru.Lujvo);
+  }
   tanru.Score = static_cast<std::int16_t>(choice.score);
 }
 
