@@ -1,5 +1,6 @@
 #include "morphology/formation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "morphology/chosen_rafsi.h"
@@ -10,6 +11,7 @@ namespace kv {
 namespace {
 
 constexpr int MaxLujvoLength = static_cast<int>(Text30::Capacity);
+constexpr std::size_t RafsiLetters = Text5::Capacity;
 
 // Left without initialisers: a turn builds these afresh for every tanru,
 // and every field is set where one is made.
@@ -17,8 +19,8 @@ struct SlotChoice {
   const Text5* rafsi;
   std::uint8_t form;
   int length;
-  char letters[4];  // letters 1 to 4, NUL past the end
-  int points;       // what the form adds to the score: apostrophe, weight, vowels
+  std::array<char, RafsiLetters> letters;  // NUL past the end
+  int points;                              // what the form adds to the score: apostrophe, weight, vowels
 };
 
 struct ComponentChoices {
@@ -45,7 +47,7 @@ void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
     s.rafsi = &rafsi;
     s.form = form;
     s.length = static_cast<int>(rafsi.size());
-    for (std::size_t j = 0; j < 4; ++j) s.letters[j] = rafsi.At1(j + 1);
+    for (std::size_t j = 0; j < RafsiLetters; ++j) s.letters[j] = rafsi.At1(j + 1);
     s.points = FormPoints(form);
   }
 }
@@ -173,11 +175,14 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   };
 
   const auto spell = [&](const Choice& choice, Text30& out) {
-    char text[RafsiSlotCount * MaxTanruComponents + MaxTanruComponents] = {};
+    // Each rafsi is copied whole, NULs and all, and the next one written over
+    // what lies past its length; the room beyond the longest text takes the last.
+    char text[RafsiLetters * MaxTanruComponents + MaxTanruComponents + RafsiLetters];
     std::size_t used = 0;
     for (int i = 1; i <= n; ++i) {
-      const std::string_view rafsi = slot(i).rafsi->view();
-      for (char c : rafsi) text[used++] = c;
+      const SlotChoice& s = slot(i);
+      std::copy_n(s.letters.data(), RafsiLetters, text + used);
+      used += static_cast<std::size_t>(s.length);
       if (i < n && choice.hyphens[static_cast<std::size_t>(i)] != '\0') {
         text[used++] = choice.hyphens[static_cast<std::size_t>(i)];
       }
@@ -186,9 +191,8 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   };
 
   // Equal ignoring case: a to z against their capitals, every other byte as it is.
-  const auto spellsTyped = [&](const Choice& choice, const Text30& word) {
-    const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
-    if (static_cast<std::size_t>(shown) != typed.size()) return false;
+  const auto spellsTyped = [&](const Text30& word) {
+    if (word.view() == typed.view()) return true;
     for (std::size_t k = 0; k < word.size(); ++k) {
       if (Upper(word[k]) != Upper(typed[k])) return false;
     }
@@ -208,7 +212,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     if (static_cast<std::size_t>(shown) == typed.size()) {
       spell(choice, word);
       spelled = true;
-      if (spellsTyped(choice, word)) typedWordScore = score;
+      if (spellsTyped(word)) typedWordScore = score;
     }
     if (score > candidates.Cutoff) {
       if (!spelled) spell(choice, word);
