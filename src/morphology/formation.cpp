@@ -16,7 +16,6 @@ constexpr std::size_t RafsiLetters = Text5::Capacity;
 // Left without initialisers: a turn builds these afresh for every tanru,
 // and every field is set where one is made.
 struct SlotChoice {
-  const Text5* rafsi;
   std::uint8_t form;
   int length;
   std::array<char, RafsiLetters> letters;  // NUL past the end
@@ -44,7 +43,6 @@ void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
     if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
     if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
-    s.rafsi = &rafsi;
     s.form = form;
     s.length = static_cast<int>(rafsi.size());
     for (std::size_t j = 0; j < RafsiLetters; ++j) s.letters[j] = rafsi.At1(j + 1);
@@ -175,8 +173,8 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   };
 
   const auto spell = [&](const Choice& choice, Text30& out) {
-    // Each rafsi is copied whole, NULs and all, and the next one written over
-    // what lies past its length; the room beyond the longest text takes the last.
+    // Each slot's five letters are copied at once and the next text written
+    // over those past its length; the last five bytes are room for the last copy.
     char text[RafsiLetters * MaxTanruComponents + MaxTanruComponents + RafsiLetters];
     std::size_t used = 0;
     for (int i = 1; i <= n; ++i) {

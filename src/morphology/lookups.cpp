@@ -23,10 +23,10 @@ std::uint64_t ShortTextKey(std::string_view text) {
 
 // The same number read from all five bytes at once, those past the length masked off.
 std::uint64_t ShortTextKey(const Text5& text) {
-  const std::array<char, 5>& b = text.Bytes();
+  const std::array<char, Text5::Capacity>& b = text.Bytes();
   std::uint64_t bytes = 0;
   for (const char c : b) bytes = bytes << 8U | static_cast<unsigned char>(c);
-  // The bytes of each length kept, by length.
+  // Which bytes a text of each length keeps.
   static constexpr std::uint64_t Kept[6] = {
       0, 0xFF00000000, 0xFFFF000000, 0xFFFFFF0000, 0xFFFFFFFF00, 0xFFFFFFFFFF};
   const std::size_t n = text.size();
@@ -104,8 +104,8 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
 }
 
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {
-  return HalvingSearch(dictionary.Count(), keyword, [&](int i) -> std::string_view {
-    return dictionary.Entries[static_cast<std::size_t>(i - 1)].Keyword.view();
+  return HalvingSearch(dictionary.Count(), keyword, [&](unsigned i) -> std::string_view {
+    return dictionary.Entries[i - 1].Keyword.view();
   });
 }
 
@@ -117,9 +117,8 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
     return HalvingSearch(index.Count(), ShortTextKey(rafsi),
                          [items](unsigned i) { return ShortTextKey(items[i - 1].Rafsi); });
   }
-  return HalvingSearch(index.Count(), rafsi, [&](int i) -> std::string_view {
-    return index.Items[static_cast<std::size_t>(i - 1)].Rafsi.view();
-  });
+  return HalvingSearch(index.Count(), rafsi,
+                       [&](unsigned i) -> std::string_view { return index.Items[i - 1].Rafsi.view(); });
 }
 
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText) {
