@@ -266,6 +266,45 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& te
   }
 }
 
+// The halving search as stated: the last entry probed first, tables of one
+// and two entries on their own, the texts compared byte by byte.
+std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key) {
+  const auto at = [&](int i) { return index.Items[static_cast<std::size_t>(i - 1)].Rafsi.view(); };
+  const int count = index.Count();
+  if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
+  if (count == 1) return at(1) == key ? 1 : 0;
+  if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);
+  int low = 1;
+  int high = count;
+  int probe = count;
+  for (;;) {
+    if (at(probe) == key) return static_cast<std::int16_t>(probe);
+    if (high == low + 1) return 0;
+    if (CompareTexts(at(probe), key) > 0) {
+      high = probe;
+    } else {
+      low = probe;
+    }
+    probe = (low + high) / 2;
+  }
+}
+
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& index, bool& flag,
+                   Text80& text) {
+  for (int i = 1; i <= tanru.Count; ++i) {
+    TanruComponent& c = tanru.Components[i];
+    const std::int16_t p = reference::FindRafsi(index, c.Rafsi[1]);
+    if (p == 0) {
+      flag = true;
+      if (text.empty()) text = "Cannot find \"" + std::string(c.Rafsi[1].view()) + "\" in the dictionary";
+      continue;
+    }
+    const GismuEntry& e = d.Entry(index.Item(p).EntryNo);
+    c.Gismu = e.Gismu;
+    c.Keyword = e.Keyword;
+  }
+}
+
 std::uint8_t Code(char c) { return c >= '0' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0; }
 
 GismuEntry EntryOfLine(const Text80& line) {
@@ -637,7 +676,7 @@ void ReferenceTranslate(const MadeDictionary& m, SplitOutcome& o) {
     o.flag = true;
     o.text = "Invalid form for lujvo";
   }
-  if (!o.flag) FillFromRafsi(o.tanru, m.dictionary, m.index, o.flag, o.text);
+  if (!o.flag) reference::FillFromRafsi(o.tanru, m.dictionary, m.index, o.flag, o.text);
 }
 
 void RunSplits(std::uint32_t seed, int words, bool shipped) {
@@ -674,6 +713,55 @@ void RunSplits(std::uint32_t seed, int words, bool shipped) {
 
 TEST(SplitDifferential, ShippedDictionary) { RunSplits(11, 50000, true); }
 TEST(SplitDifferential, MadeDictionaries) { RunSplits(12, 50000, false); }
+
+// Keys of every length up to six, of the index's own rafsi, their prefixes
+// and extensions and odd bytes, against indexes with repeated rafsi; each
+// index also with stale bytes left past the end of every rafsi.
+TEST(RafsiSearchDifferential, FindsTheSameItemAsTheStatedSearch) {
+  std::mt19937 rng(51);
+  Mismatches mismatches;
+  int found = 0;
+  int repeatedFound = 0;
+  for (int run = 0; run < 400 && mismatches.count < 3; ++run) {
+    const int entries = run == 0 ? 0 : 1 + static_cast<int>(rng() % (run < 390 ? 60 : 1500));
+    RafsiIndex index =
+        run == 399 ? Shipped().index : MakeDictionary(rng, entries, 1 + static_cast<int>(rng() % 40)).index;
+    if (run % 2 == 1) {
+      for (RafsiIndexItem& item : index.Items) {
+        const std::size_t n = item.Rafsi.size();
+        item.Rafsi.Append("\xff\x80zz\x01");
+        item.Rafsi.Truncate(n);
+      }
+    }
+    for (int k = 0; k < 300; ++k) {
+      std::string key;
+      const unsigned pick = rng() % 4;
+      if (pick < 3 && index.Count() > 0) {
+        key = std::string(index.Items[rng() % index.Items.size()].Rafsi.view());
+        if (pick == 1 && !key.empty()) key.pop_back();
+        if (pick == 2) key += RafsiByte(rng);
+      } else {
+        for (unsigned n = rng() % 7; n > 0; --n) key += RafsiByte(rng);
+      }
+      const std::int16_t fast = FindRafsi(index, key);
+      const std::int16_t slow = reference::FindRafsi(index, key);
+      if (slow > 0) {
+        ++found;
+        const std::size_t at = static_cast<std::size_t>(slow - 1);
+        if ((at > 0 && index.Items[at - 1].Rafsi == key) ||
+            (at + 1 < index.Items.size() && index.Items[at + 1].Rafsi == key))
+          ++repeatedFound;
+      }
+      mismatches.Note(fast == slow, [&] {
+        return "key '" + Show(key) + "' fast " + std::to_string(fast) + " reference " + std::to_string(slow) +
+               "\n" + Describe(index);
+      });
+    }
+  }
+  EXPECT_EQ(mismatches.count, 0);
+  EXPECT_GT(found, 20000) << "too few keys are found to tell anything";
+  EXPECT_GT(repeatedFound, 5000) << "too few keys stand more than once in their index";
+}
 
 // ---------------------------------------------------------------------------
 // The cluster tests, the index and the loader.

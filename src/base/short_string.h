@@ -100,6 +100,9 @@ class ShortString {
   [[nodiscard]] constexpr bool empty() const { return length_ == 0; }
   [[nodiscard]] constexpr std::string_view view() const { return {chars_.data(), length_}; }
   [[nodiscard]] std::string str() const { return std::string(view()); }
+  // Every byte held, those past the length too (whatever was last written
+  // there), for code that reads the text as one fixed-width word.
+  [[nodiscard]] constexpr const std::array<char, N>& Bytes() const { return chars_; }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
 
   // 0-based access; the caller keeps pos below size().

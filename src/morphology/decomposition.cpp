@@ -1,6 +1,7 @@
 #include "morphology/decomposition.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/text_utils.h"
@@ -10,7 +11,7 @@ namespace kv {
 namespace {
 
 // One of "aeiouAEIOU".
-bool IsVowel(char c) {
+constexpr bool IsVowel(char c) {
   switch (c) {
     case 'a':
     case 'e':
@@ -25,6 +26,28 @@ bool IsVowel(char c) {
     default: return false;
   }
 }
+
+// The class of each byte, either case alike: "Y", "h", "V", "C", or
+// MaybeHyphen for an r or n, whose class its neighbours decide.
+constexpr char MaybeHyphen = '?';
+constexpr std::array<char, 256> LetterClasses = [] {
+  std::array<char, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    const char c = ToUpper(static_cast<char>(b));
+    char cls = 'C';
+    if (c == 'Y') {
+      cls = 'Y';
+    } else if (c == '\'') {
+      cls = 'h';
+    } else if (IsVowel(c)) {
+      cls = 'V';
+    } else if (c == 'N' || c == 'R') {
+      cls = MaybeHyphen;
+    }
+    classes[static_cast<std::size_t>(b)] = cls;
+  }
+  return classes;
+}();
 
 struct Shape {
   std::string_view pattern;  // classes the next characters must show
@@ -43,28 +66,22 @@ constexpr Shape Shapes[] = {
 }  // namespace
 
 void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text80& errorText) {
-  pattern.Clear();
   const std::size_t n = word.size();
-  for (std::size_t i = 1; i <= n; ++i) {
-    const char c = ToUpper(word.At1(i));
-    char cls = 'C';
-    if (c == 'Y') {
-      cls = 'Y';
-    } else if (c == '\'') {
-      cls = 'h';
-    } else if (IsVowel(c)) {
-      cls = 'V';
-    } else if (c == 'N' || c == 'R') {
+  std::array<char, Text80::Capacity> classes{};
+  for (std::size_t i = 0; i < n; ++i) {
+    char cls = LetterClasses[static_cast<unsigned char>(word[i])];
+    if (cls == MaybeHyphen) {
       // A hyphen r or n follows a CVV or CV'V rafsi and stands before a
       // consonant, y or apostrophe; anywhere else it is a consonant.
-      if (i >= 4 && i < n && !IsVowel(word.At1(i + 1)) &&
-          (pattern.At1(i - 2) == 'h' || pattern.At1(i - 2) == 'V') && pattern.At1(i - 1) == 'V') {
-        cls = 'R';
-      }
+      cls = i >= 3 && i + 1 < n && !IsVowel(word[i + 1]) &&
+                    (classes[i - 2] == 'h' || classes[i - 2] == 'V') && classes[i - 1] == 'V'
+                ? 'R'
+                : 'C';
     }
-    pattern.Append(cls);
+    classes[i] = cls;
   }
-  if (n > 0 && pattern.At1(n) == 'C') {
+  pattern.AssignPrefix(classes, n);
+  if (n > 0 && classes[n - 1] == 'C') {
     errorFlag = true;
     errorText = "Bad lujvo.  Can't end with a consonant.";
   }

@@ -1,5 +1,6 @@
 #include "morphology/formation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "morphology/chosen_rafsi.h"
@@ -10,15 +11,15 @@ namespace kv {
 namespace {
 
 constexpr int MaxLujvoLength = static_cast<int>(Text30::Capacity);
+constexpr std::size_t RafsiLetters = Text5::Capacity;
 
 // Left without initialisers: a turn builds these afresh for every tanru,
 // and every field is set where one is made.
 struct SlotChoice {
-  const Text5* rafsi;
   std::uint8_t form;
   int length;
-  char letters[4];  // letters 1 to 4, NUL past the end
-  int points;       // what the form adds to the score: apostrophe, weight, vowels
+  std::array<char, RafsiLetters> letters;  // NUL past the end
+  int points;                              // what the form adds to the score: apostrophe, weight, vowels
 };
 
 struct ComponentChoices {
@@ -42,10 +43,9 @@ void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
     if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
     if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
-    s.rafsi = &rafsi;
     s.form = form;
     s.length = static_cast<int>(rafsi.size());
-    for (std::size_t j = 0; j < 4; ++j) s.letters[j] = rafsi.At1(j + 1);
+    for (std::size_t j = 0; j < RafsiLetters; ++j) s.letters[j] = rafsi.At1(j + 1);
     s.points = FormPoints(form);
   }
 }
@@ -91,8 +91,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 }  // namespace
 
 void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                          const Text80& typedUpper, std::int16_t& typedWordScore,
-                          std::int16_t& lujvoFormedCount) {
+                          const Text80& typed, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
   const int n = tanru.Count;
   lujvoFormedCount = 0;
 
@@ -174,11 +173,14 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   };
 
   const auto spell = [&](const Choice& choice, Text30& out) {
-    char text[RafsiSlotCount * MaxTanruComponents + MaxTanruComponents] = {};
+    // Each slot's five letters are copied at once and the next text written
+    // over those past its length; the last five bytes are room for the last copy.
+    char text[RafsiLetters * MaxTanruComponents + MaxTanruComponents + RafsiLetters];
     std::size_t used = 0;
     for (int i = 1; i <= n; ++i) {
-      const std::string_view rafsi = slot(i).rafsi->view();
-      for (char c : rafsi) text[used++] = c;
+      const SlotChoice& s = slot(i);
+      std::copy_n(s.letters.data(), RafsiLetters, text + used);
+      used += static_cast<std::size_t>(s.length);
       if (i < n && choice.hyphens[static_cast<std::size_t>(i)] != '\0') {
         text[used++] = choice.hyphens[static_cast<std::size_t>(i)];
       }
@@ -186,26 +188,34 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     out.Assign(std::string_view(text, used));
   };
 
-  const auto spellsTyped = [&](const Choice& choice) {
-    const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
-    if (static_cast<std::size_t>(shown) != typedUpper.size()) return false;
-    Text30 word;
-    spell(choice, word);
+  // Equal ignoring case: a to z against their capitals, every other byte as it is.
+  const auto spellsTyped = [&](const Text30& word) {
+    if (word.view() == typed.view()) return true;
     for (std::size_t k = 0; k < word.size(); ++k) {
-      if (Upper(word[k]) != typedUpper[k]) return false;
+      if (Upper(word[k]) != Upper(typed[k])) return false;
     }
     return true;
   };
 
   Choice choice;
+  Text30 word;
+  bool spelled = false;  // word holds the choice last evaluated
   for (;;) {
     evaluate(choice);
+    spelled = false;
     // At most 5^6 = 15625 choices, so the count stays within 16 bits.
     ++lujvoFormedCount;
     const auto score = static_cast<std::int16_t>(choice.score);
-    if (spellsTyped(choice)) typedWordScore = score;
+    const int shown = choice.length < MaxLujvoLength ? choice.length : MaxLujvoLength;
+    if (static_cast<std::size_t>(shown) == typed.size()) {
+      spell(choice, word);
+      spelled = true;
+      if (spellsTyped(word)) typedWordScore = score;
+    }
     if (score > candidates.Cutoff) {
-      spell(choice, tanru.Lujvo);
+      if (!spelled) spell(choice, word);
+      spelled = true;
+      tanru.Lujvo = word;
       tanru.Score = score;
       InsertCandidate(candidates, tanru);
     }
@@ -218,9 +228,9 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     if (i > n) break;
   }
 
-  // The record shows the last lujvo formed: the last valid slot of every component.
+  // The record shows the last lujvo formed, the last valid slot of every
+  // component: the choice evaluated last, still in choice.
   for (int i = 1; i <= n; ++i) at[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].count - 1;
-  evaluate(choice);
   for (int i = 1; i < n; ++i) {
     const char h = choice.hyphens[static_cast<std::size_t>(i)];
     Text1& hyphen = tanru.Components[i].Hyphen;
@@ -230,7 +240,11 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
       hyphen = std::string_view(&h, 1);
     }
   }
-  spell(choice, tanru.Lujvo);
+  if (spelled) {
+    tanru.Lujvo = word;
+  } else {
+    spell(choice, tanru.Lujvo);
+  }
   tanru.Score = static_cast<std::int16_t>(choice.score);
 }
 

@@ -17,10 +17,9 @@ namespace kv {
 
 // Leaves the record, the list and both values as stepping the record through
 // every choice with NextRafsiChoice, ChooseHyphens, AssembleLujvo,
-// ScoreLujvo and InsertCandidate would.  typedUpper is the typed word in
-// capitals.  Needs 1 to MaxTanruComponents components.
+// ScoreLujvo and InsertCandidate would; typed is compared ignoring case.
+// Needs 1 to MaxTanruComponents components.
 void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                          const Text80& typedUpper, std::int16_t& typedWordScore,
-                          std::int16_t& lujvoFormedCount);
+                          const Text80& typed, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount);
 
 }  // namespace kv

@@ -1,36 +1,68 @@
 #include "morphology/lookups.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kv {
 
 namespace {
 
-// The one halving search over a table seen through keyAt(1..count).  It
-// probes the last entry first and treats tables of one and two entries on
-// their own; which of several equal entries it returns follows from that
-// order of probes, so the order is kept as it is.
-template <typename KeyAt>
-std::int16_t HalvingSearch(std::int16_t count, std::string_view key, KeyAt keyAt) {
-  if (count <= 0 || CompareTexts(key, keyAt(count)) > 0) return 0;
+bool After(std::string_view a, std::string_view b) { return CompareTexts(a, b) > 0; }
+bool After(std::uint64_t a, std::uint64_t b) { return a > b; }
+
+// A text of at most five bytes as one number that orders and equals as the
+// texts do: the bytes first-high, zero past the end, then the length, so
+// that a prefix (zeros and a smaller length) comes before any text it begins.
+std::uint64_t ShortTextKey(std::string_view text) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < Text5::Capacity; ++i) {
+    key = key << 8U | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+  }
+  return key << 8U | text.size();
+}
+
+// The same number read from all five bytes at once, those past the length masked off.
+std::uint64_t ShortTextKey(const Text5& text) {
+  const std::array<char, Text5::Capacity>& b = text.Bytes();
+  std::uint64_t bytes = 0;
+  for (const char c : b) bytes = bytes << 8U | static_cast<unsigned char>(c);
+  // Which bytes a text of each length keeps.
+  static constexpr std::uint64_t Kept[6] = {
+      0, 0xFF00000000, 0xFFFF000000, 0xFFFFFF0000, 0xFFFFFFFF00, 0xFFFFFFFFFF};
+  const std::size_t n = text.size();
+  return (bytes & Kept[n]) << 8U | n;
+}
+
+// The one halving search over a table seen through keyAt(1..count), for
+// keys that compare as texts do.  It probes the last entry first and treats
+// tables of one and two entries on their own; which of several equal
+// entries it returns follows from that order of probes, so the order is
+// kept as it is.
+template <typename Key, typename KeyAt>
+std::int16_t HalvingSearch(std::int16_t count, Key key, KeyAt keyAt) {
+  if (count <= 0 || After(key, keyAt(count))) return 0;
   if (count == 1) return keyAt(1) == key ? 1 : 0;
   if (count == 2) {
     if (keyAt(2) == key) return 2;
     return keyAt(1) == key ? 1 : 0;
   }
-  int low = 1;
-  int high = count;
-  int probe = count;
+  unsigned low = 1;
+  auto high = static_cast<unsigned>(count);
+  unsigned probe = high;
   for (;;) {
-    const std::string_view entry = keyAt(probe);
+    const Key entry = keyAt(probe);
     if (entry == key) return static_cast<std::int16_t>(probe);
     if (high == low + 1) return 0;
-    if (CompareTexts(entry, key) > 0) {
+    // Each half is taken in its own branch, not picked by a selection, so
+    // that the processor runs ahead on the predicted next probe instead of
+    // waiting for this comparison.
+    if (After(entry, key)) {
       high = probe;
+      probe = (low + probe) / 2;
     } else {
       low = probe;
+      probe = (probe + high) / 2;
     }
-    probe = (low + high) / 2;
   }
 }
 
@@ -72,15 +104,21 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
 }
 
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {
-  return HalvingSearch(dictionary.Count(), keyword, [&](int i) -> std::string_view {
-    return dictionary.Entries[static_cast<std::size_t>(i - 1)].Keyword.view();
+  return HalvingSearch(dictionary.Count(), keyword, [&](unsigned i) -> std::string_view {
+    return dictionary.Entries[i - 1].Keyword.view();
   });
 }
 
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
-  return HalvingSearch(index.Count(), rafsi, [&](int i) -> std::string_view {
-    return index.Items[static_cast<std::size_t>(i - 1)].Rafsi.view();
-  });
+  // Every rafsi of the index fits a number, so a key that fits too is
+  // compared as one; the probes are the same either way.
+  if (rafsi.size() <= Text5::Capacity) {
+    const RafsiIndexItem* items = index.Items.data();
+    return HalvingSearch(index.Count(), ShortTextKey(rafsi),
+                         [items](unsigned i) { return ShortTextKey(items[i - 1].Rafsi); });
+  }
+  return HalvingSearch(index.Count(), rafsi,
+                       [&](unsigned i) -> std::string_view { return index.Items[i - 1].Rafsi.view(); });
 }
 
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText) {

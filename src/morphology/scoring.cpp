@@ -1,6 +1,5 @@
 #include "morphology/scoring.h"
 
-#include "base/text_utils.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/formation.h"
 
@@ -59,7 +58,7 @@ void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList
   lujvoFormedCount = 0;
   // No component: nothing to choose.  A record holds at most six.
   if (tanru.Count < 1 || tanru.Count > MaxTanruComponents) return;
-  FormEveryValidChoice(tables, tanru, candidates, ToUpper(typedWord), typedWordScore, lujvoFormedCount);
+  FormEveryValidChoice(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
 }
 
 }  // namespace kv

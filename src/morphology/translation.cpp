@@ -11,7 +11,9 @@ void TranslateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& err
   bool& errorFlag = error.ErrorFlag;
   Text80& errorText = error.ErrorText;
   work.TypedWordScore = 0;
-  work.TypedWord = TrimRight(work.TypedWord);
+  std::size_t length = work.TypedWord.size();
+  while (length > 0 && IsBlank(work.TypedWord[length - 1])) --length;
+  work.TypedWord.Truncate(length);
   if (!errorFlag) ClassifyLetters(work.TypedWord, work.LetterPattern, errorFlag, errorText);
   if (!errorFlag) {
     SplitIntoRafsi(work.TypedWord, work.LetterPattern, work.Tanru, MaxRafsiInTypedLujvo, errorFlag,
