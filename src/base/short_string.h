@@ -102,6 +102,10 @@ class ShortString {
   [[nodiscard]] std::string str() const { return std::string(view()); }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
 
+  // All N bytes, those past the length holding whatever was last put
+  // there: for code that treats a text as a fixed-width record.
+  [[nodiscard]] constexpr const std::array<char, N>& Bytes() const { return chars_; }
+
   // 0-based access; the caller keeps pos below size().
   [[nodiscard]] constexpr char operator[](std::size_t pos) const { return chars_[pos]; }
   constexpr char& operator[](std::size_t pos) { return chars_[pos]; }
