@@ -1,5 +1,6 @@
 // What the engine costs on the real dictionary: start-up (load, index and
-// sort), forming every lujvo of tanru of 2, 4 and 6 parts, one split.
+// sort) as the full-screen program and the CLI's two commands start, forming
+// every lujvo of tanru of 2, 4 and 6 parts, one split.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -22,12 +23,12 @@ namespace {
 
 constexpr const char* RealDictionary = KV_DATA_DIR "/RAFDATA.ENG";
 
-void StartUp(kv::Lexicon& lexicon) {
+void StartUp(kv::Lexicon& lexicon, kv::LexiconIndexes wanted = {}) {
   kv::DiskTextFile file;
   kv::TextScreen screen;
   kv::NoPause pause;
   kv::TurnError error;
-  kv::StartEngine(lexicon, file, screen, pause, error, RealDictionary);
+  kv::StartEngine(lexicon, file, screen, pause, error, RealDictionary, wanted);
   if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
 }
 
@@ -40,14 +41,25 @@ const kv::Lexicon& Loaded() {
   return lexicon;
 }
 
+// The full-screen program's start-up: the dictionary and the rafsi index.
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     kv::Lexicon lexicon;
-    StartUp(lexicon);
+    StartUp(lexicon, {.byRafsi = true, .byGismu = false});
     benchmark::DoNotOptimize(lexicon.rafsiIndex.Items.data());
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+// What korvantelix-cli make starts with: the dictionary and the gismu index.
+void BM_StartUpForMake(benchmark::State& state) {
+  for (auto _ : state) {
+    kv::Lexicon lexicon;
+    StartUp(lexicon, {.byRafsi = false, .byGismu = true});
+    benchmark::DoNotOptimize(lexicon.gismuIndex.Items.data());
+  }
+}
+BENCHMARK(BM_StartUpForMake)->Unit(benchmark::kMicrosecond);
 
 // The dictionary alone, read from the file.
 void BM_LoadDictionary(benchmark::State& state) {

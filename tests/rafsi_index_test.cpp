@@ -140,6 +140,40 @@ TEST(BuildRafsiIndex, OverflowKeepsTheFirstInDictionaryOrderAndRaisesTheError) {
   EXPECT_EQ(fullText, "Too many rafsi for table - contact programmer.");
 }
 
+// Without building the index, the same error for the same dictionaries:
+// at capacity none, one rafsi past it the overflow; blank slots count for
+// nothing.
+TEST(CheckRafsiIndexRoom, RaisesWhatBuildingTheIndexWouldRaise) {
+  Dictionary overFull = FiveRafsiEach(920);
+  overFull.Entries.push_back(MakeEntry("Z", "", {{"zzz", 1}}));
+  Dictionary withBlanks = FiveRafsiEach(919);
+  withBlanks.Entries.push_back(MakeEntry("Y", "", {{"yyy", 1}, {"     ", 1}, {"", 0}}));
+  const struct {
+    const char* name;
+    Dictionary dictionary;
+    std::int16_t capacity;
+    bool overflows;
+  } cases[] = {
+      {"exactly full", FiveRafsiEach(920), RafsiIndexCapacity, false},
+      {"one past full", overFull, RafsiIndexCapacity, true},
+      {"blank slots", withBlanks, 4596, false},
+      {"small table", FiveRafsiEach(3), 7, true},
+      {"empty table", FiveRafsiEach(1), 0, true},
+  };
+  for (const auto& c : cases) {
+    RafsiIndex index;
+    bool builtFlag = false;
+    Text80 builtText;
+    BuildRafsiIndex(c.dictionary, index, c.capacity, builtFlag, builtText);
+    bool checkedFlag = false;
+    Text80 checkedText;
+    CheckRafsiIndexRoom(c.dictionary, c.capacity, checkedFlag, checkedText);
+    EXPECT_EQ(checkedFlag, c.overflows) << c.name;
+    EXPECT_EQ(checkedFlag, builtFlag) << c.name;
+    EXPECT_EQ(checkedText, builtText) << c.name;
+  }
+}
+
 TEST(BuildRafsiIndex, NeverClearsAnEarlierError) {
   RafsiIndex index;
   bool errorFlag = true;

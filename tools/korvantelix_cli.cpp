@@ -260,13 +260,13 @@ struct Engine {
 
 // The program's start-up, with its messages going to stderr: a failed file
 // ends the load with the message it would have shown on the screen.
-bool StartEngine(Engine& engine, const std::string& dictPath) {
+bool StartEngine(Engine& engine, const std::string& dictPath, kv::LexiconIndexes wanted) {
   kv::DiskTextFile file;
   kv::TextScreen screen;
   kv::NoPause pause;
   kv::TurnError error;
   try {
-    kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath);
+    kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath, wanted);
   } catch (const kv::ProgramExit& exit) {
     Complain("korvantelix-cli: " + dictPath + ": " +
              (exit.message.empty() ? "cannot be read" : exit.message) + '\n');
@@ -557,7 +557,8 @@ int Run(int argc, char** argv, Output& out) {
 
   const kv::DictionaryLocation location = kv::LocateDictionaryForThisProgram(search);
   Engine engine;
-  if (!StartEngine(engine, location.path)) {
+  // split reads the index by rafsi, make the one by gismu.
+  if (!StartEngine(engine, location.path, {.byRafsi = split, .byGismu = !split})) {
     Complain(kv::DescribePlacesTried("korvantelix-cli", location));
     return ExitUsage;
   }

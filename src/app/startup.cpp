@@ -143,7 +143,7 @@ int RunProgram(ProgramState& state, std::string_view dictionaryPath) {
   console.WriteLine("Wait.  Initializing data.");
   try {
     StartEngine(state.lexicon, state.platform.dictionaryFile, console, state.platform.pause, state.error,
-                dictionaryPath);
+                dictionaryPath, {.byRafsi = true, .byGismu = false});
   } catch (const ProgramExit& exit) {
     if (exit.message.empty()) throw;  // ended from outside (a signal), not by the file
     throw FailedStart{{FailedStartStatus, exit.message}};

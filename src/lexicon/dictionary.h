@@ -2,6 +2,8 @@
 // sorted by keyword so that the keyword lookup can halve its way through.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,11 +32,24 @@ inline constexpr int RafsiSlotCount = 5;
 // bytes tie the shorter text, a prefix of the other, comes first, as in the
 // order of texts.  48 bits.
 constexpr std::uint64_t OrderKey(const Text5& text) {
-  std::uint64_t key = 0;
+  std::uint64_t bytes = 0;
+  for (const char c : text.Bytes()) bytes = bytes << 8 | static_cast<unsigned char>(c);
+  const std::size_t length = text.size();
+  constexpr std::uint64_t AllBytes = (std::uint64_t{1} << (8 * Text5::Capacity)) - 1;
+  const std::uint64_t kept = (AllBytes << (8 * (Text5::Capacity - length))) & AllBytes;
+  return (bytes & kept) << 8 | length;
+}
+
+// The text whose OrderKey this is (of at most five bytes, so the length
+// byte tells which of the bytes belong to it).
+constexpr Text5 TextOfOrderKey(std::uint64_t key) {
+  std::array<char, Text5::Capacity> bytes{};
   for (std::size_t k = 0; k < Text5::Capacity; ++k) {
-    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
+    bytes[k] = static_cast<char>((key >> (8 * (Text5::Capacity - k))) & 0xFF);
   }
-  return key << 8 | text.size();
+  Text5 text;
+  text.AssignPrefix(bytes, static_cast<std::size_t>(key & 0xFF));
+  return text;
 }
 
 // A slot holds a rafsi when its text sorts above five blanks: empty and

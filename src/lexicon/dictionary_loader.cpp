@@ -51,13 +51,16 @@ std::size_t TrimmedLength(const std::array<char, N>& bytes, std::size_t count) {
   return count;
 }
 
-// Without a branch, so that the compiler treats many bytes at once.
+// count bytes from c (no more than the field holds) in capitals, without
+// their trailing blanks.  Worked on in the field itself, a byte at a time,
+// so that no wide read meets bytes that were only just written.
 template <std::size_t N>
-void ToCapitals(std::array<char, N>& bytes) {
-  for (char& c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    c = static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
-  }
+void AssignCapitals(ShortString<N>& field, const char* c, std::size_t count) {
+  field.Assign(std::string_view(c, count));
+  std::size_t length = field.size();
+  while (length > 0 && static_cast<unsigned char>(field[length - 1]) <= 32) --length;
+  field.Truncate(length);
+  for (std::size_t k = 0; k < length; ++k) field[k] = ToUpper(field[k]);
 }
 
 void FillFromLine(GismuEntry& entry, std::string_view line) {
@@ -65,14 +68,8 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
     // Every column up to the last form code is there: each field is a copy
     // of fixed width, with no need to measure it against the line's end.
     const char* c = line.data();
-    std::array<char, 20> keyword{};
-    const std::size_t keywordLength = std::min<std::size_t>(line.size() - 30, 20);
-    std::memcpy(keyword.data(), c + 30, keywordLength);
-    ToCapitals(keyword);
-    entry.Keyword.AssignPrefix(keyword, TrimmedLength(keyword, keywordLength));
-    std::array<char, 5> gismu = BytesAt<5>(c);
-    ToCapitals(gismu);
-    entry.Gismu.AssignPrefix(gismu, TrimmedLength(gismu, 5));
+    AssignCapitals(entry.Keyword, c + 30, std::min<std::size_t>(line.size() - 30, 20));
+    AssignCapitals(entry.Gismu, c, 5);
     entry.Rafsi[1].AssignPrefix(BytesAt<5>(c + 6), 3);
     entry.Rafsi[2].AssignPrefix(BytesAt<5>(c + 10), 3);
     const std::array<char, 5> third = BytesAt<5>(c + 14);
@@ -115,28 +112,29 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
   file.Open();
   CheckFileResult(file, console, pause);
 
-  for (;;) {
-    const bool atEnd = file.Eof();
-    // The end test has no message of its own: it only fails on a file that
-    // is not open, which the checks above have already ruled out.
-    if (file.TakeResult() != 0) throw ProgramExit{0, {}};
-    if (atEnd) break;
-
-    const Text80 line = file.ReadLine();
-    CheckFileResult(file, console, pause);
-
-    if (dictionary.Count() >= limit) {
-      // One line too many: storing it would pass the table's end.
-      file.Close();
-      file.TakeResult();
-      std::string message = "Too many lines in ";
-      message += fileName;
-      message += " - the dictionary holds at most ";
-      message += std::to_string(limit);
-      message += ".";
-      StopWithMessage(console, pause, message);
-    }
-    FillFromLine(dictionary.Entries.emplace_back(), line.view());
+  bool tooMany = false;
+  const bool endTestsPassed = file.ReadLines([&](std::string_view line) {
+    // One line too many: storing it would pass the table's end.
+    tooMany = dictionary.Count() >= limit;
+    if (!tooMany) FillFromLine(dictionary.Entries.emplace_back(), line);
+    return !tooMany;
+  });
+  // The end test has no message of its own: it only fails on a file that
+  // is not open, which the checks above have already ruled out.
+  if (!endTestsPassed) {
+    file.TakeResult();
+    throw ProgramExit{0, {}};
+  }
+  CheckFileResult(file, console, pause);
+  if (tooMany) {
+    file.Close();
+    file.TakeResult();
+    std::string message = "Too many lines in ";
+    message += fileName;
+    message += " - the dictionary holds at most ";
+    message += std::to_string(limit);
+    message += ".";
+    StopWithMessage(console, pause, message);
   }
 
   file.Close();

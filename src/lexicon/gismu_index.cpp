@@ -13,13 +13,13 @@ void BuildGismuIndex(const Dictionary& dictionary, GismuIndex& index) {
   keys.reserve(dictionary.Entries.size());
   std::uint64_t entryNo = 0;
   for (const GismuEntry& e : dictionary.Entries) keys.push_back(OrderKey(e.Gismu) << 16 | ++entryNo);
-  std::vector<std::uint64_t> sorted(keys.size());
-  SortKeys(keys.data(), sorted.data(), keys.size());
-  index.Items.clear();
-  index.Items.reserve(keys.size());
-  for (const std::uint64_t key : sorted) {
-    const auto e = static_cast<std::int16_t>(key & 0xFFFF);
-    index.Items.push_back({dictionary.Entry(e).Gismu, e});
+  {
+    std::vector<std::uint64_t> scratch(keys.size());
+    SortKeys(keys.data(), scratch.data(), keys.size());
+  }
+  index.Items.resize(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    index.Items[k] = {TextOfOrderKey(keys[k] >> 16), static_cast<std::int16_t>(keys[k] & 0xFFFF)};
   }
 }
 

@@ -6,8 +6,9 @@
 
 namespace kv {
 
-// into[0..n) := from[0..n) in ascending order.  Spread by the top byte
-// first, then each share sorted on its own, which halves the comparisons.
-void SortKeys(const std::uint64_t* from, std::uint64_t* into, std::size_t n);
+// keys[0..n) in ascending order, scratch[0..n) as room to spread them in.
+// Spread by the top byte first, then each share sorted on its own, which
+// halves the comparisons.
+void SortKeys(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n);
 
 }  // namespace kv

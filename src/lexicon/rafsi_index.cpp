@@ -30,11 +30,6 @@ struct SortedKeys {
   }
 };
 
-// into[1..n] := items[1..n] in ascending order.
-void SortByValue(const std::vector<SortItem>& items, std::vector<SortItem>& into) {
-  SortKeys(items.data() + 1, into.data() + 1, items.size() - 1);
-}
-
 // Middle-pivot quicksort over items l..r (1-based).  Equal rafsi end up
 // wherever this exact sequence of exchanges leaves them, and the lookup
 // returns whichever of them it meets first, so the order matters.
@@ -66,69 +61,111 @@ void SortRange(SortItem* items, SortItem* spare, const SortedKeys& sorted, int l
   if (i < r) SortRange(items, spare, sorted, i, r);
 }
 
+// items[1..n] in the order the quicksort leaves them, where each item's
+// place before the sort is the one it stands at; items[0] is room.
+void SortAsTheQuicksortDoes(std::vector<SortItem>& items) {
+  const std::size_t count = items.size() - 1;
+  if (count < 2) return;
+  // Any sort gives the sorted order; the exchanges are only needed for the
+  // order among equal keys.
+  {
+    std::vector<SortItem> scratch(count);
+    SortKeys(items.data() + 1, scratch.data(), count);
+  }
+  bool repeats = false;
+  for (std::size_t p = 2; p <= count && !repeats; ++p) repeats = KeyOf(items[p]) == KeyOf(items[p - 1]);
+  if (!repeats) return;  // the sorted order is the only one
+
+  std::vector<SortItem> sortedItems(items);
+  for (std::size_t p = 1; p <= count; ++p) items[FromOf(sortedItems[p]) + 1] = sortedItems[p];
+  SortedKeys sorted;
+  sorted.firstPlace.resize(count);
+  sorted.repeatsUpTo.assign(count + 1, 0);
+  for (std::size_t p = 1; p <= count; ++p) {
+    const bool repeat = p > 1 && KeyOf(sortedItems[p]) == KeyOf(sortedItems[p - 1]);
+    sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
+    sorted.firstPlace[FromOf(sortedItems[p])] =
+        repeat ? sorted.firstPlace[FromOf(sortedItems[p - 1])] : static_cast<std::uint16_t>(p);
+  }
+  SortRange(items.data(), sortedItems.data(), sorted, 1, static_cast<int>(count));
+}
+
+// The text of a slot without its trailing blanks and control bytes.
+Text5 Trimmed(const Text5& slot) {
+  std::size_t length = slot.size();
+  while (length > 0 && static_cast<unsigned char>(slot[length - 1]) <= 32) --length;
+  Text5 text = slot;
+  text.Truncate(length);
+  return text;
+}
+
+// Calls take(entryNo, slot) for every slot that holds a rafsi, in the
+// order of the dictionary and of the slots.
+template <typename Take>
+void ForEachRafsi(const Dictionary& dictionary, Take take) {
+  std::int16_t entryNo = 0;
+  for (const GismuEntry& entry : dictionary.Entries) {
+    ++entryNo;
+    for (int k = 1; k <= RafsiSlotCount; ++k) {
+      // Blank slots are kept as blanks by the loader; only real text counts.
+      if (SlotHoldsRafsi(entry.Rafsi[k])) take(entryNo, entry.Rafsi[k]);
+    }
+  }
+}
+
+void RaiseOverflow(bool& errorFlag, Text80& errorText) {
+  errorFlag = true;
+  errorText = "Too many rafsi for table - contact programmer.";
+}
+
 }  // namespace
 
 void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
                      Text80& errorText) {
-  index.Items.clear();
-  const std::int16_t entries = dictionary.Count();
-  const int most = std::min<int>(capacity, entries * RafsiSlotCount);
-  if (most > 0) index.Items.reserve(static_cast<std::size_t>(most));
-  for (std::int16_t i = 1; i <= entries; ++i) {
-    const GismuEntry& entry = dictionary.Entry(i);
-    for (int k = 1; k <= RafsiSlotCount; ++k) {
-      // Blank slots are kept as blanks by the loader; only real text counts.
-      if (!SlotHoldsRafsi(entry.Rafsi[k])) continue;
-      if (index.Count() < capacity) {
-        std::size_t length = entry.Rafsi[k].size();
-        while (length > 0 && static_cast<unsigned char>(entry.Rafsi[k][length - 1]) <= 32) --length;
-        RafsiIndexItem& item = index.Items.emplace_back();
-        item.Rafsi = entry.Rafsi[k];
-        item.Rafsi.Truncate(length);
-        item.EntryNo = i;
-      } else {
-        errorFlag = true;
-        errorText = "Too many rafsi for table - contact programmer.";
-      }
+  // Each rafsi goes in as its order key and its place among the others, so
+  // that the sort moves single numbers; its entry is kept aside by place.
+  const std::size_t room = static_cast<std::size_t>(std::max<int>(capacity, 0));
+  const std::size_t most = std::min(room, dictionary.Entries.size() * RafsiSlotCount);
+  std::vector<SortItem> items(most + 1);  // 1-based, as the procedure counts
+  std::vector<std::int16_t> entryAt(most);
+  std::size_t count = 0;
+  bool overflow = false;
+  ForEachRafsi(dictionary, [&](std::int16_t entryNo, const Text5& slot) {
+    if (count == room) {
+      overflow = true;
+      return;
     }
+    entryAt[count] = entryNo;
+    items[count + 1] = OrderKey(Trimmed(slot)) << 16 | count;
+    ++count;
+  });
+  if (overflow) RaiseOverflow(errorFlag, errorText);
+  items.resize(count + 1);
+  SortAsTheQuicksortDoes(items);
+  index.Items.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    index.Items[k].Rafsi = TextOfOrderKey(KeyOf(items[k + 1]));
+    index.Items[k].EntryNo = entryAt[FromOf(items[k + 1])];
   }
-  SortRafsiIndex(index);
+}
+
+void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,
+                         Text80& errorText) {
+  int count = 0;
+  ForEachRafsi(dictionary, [&count](std::int16_t, const Text5&) { ++count; });
+  if (count > capacity) RaiseOverflow(errorFlag, errorText);
 }
 
 void SortRafsiIndex(RafsiIndex& index) {
-  const std::size_t count = index.Items.size();
-  if (count == 0) return;
-  // 1-based, as the procedure counts; every place is written before it is read.
   std::vector<SortItem> items;
-  items.reserve(count + 1);
+  items.reserve(index.Items.size() + 1);
   items.push_back(0);
-  for (std::size_t k = 0; k < count; ++k) items.push_back(OrderKey(index.Items[k].Rafsi) << 16 | k);
-
-  // Any sort gives the sorted order; the exchanges are only needed for the
-  // order among equal keys.
-  std::vector<SortItem> spare(count + 1);
-  SortByValue(items, spare);
-  bool repeats = false;
-  for (std::size_t p = 2; p <= count && !repeats; ++p) repeats = KeyOf(spare[p]) == KeyOf(spare[p - 1]);
-  if (!repeats) {
-    items.swap(spare);  // no key repeats: the sorted order is the only one
-  } else {
-    SortedKeys sorted;
-    sorted.firstPlace.resize(count);
-    sorted.repeatsUpTo.assign(count + 1, 0);
-    for (std::size_t p = 1; p <= count; ++p) {
-      const bool repeat = p > 1 && KeyOf(spare[p]) == KeyOf(spare[p - 1]);
-      sorted.repeatsUpTo[p] = static_cast<std::uint16_t>(sorted.repeatsUpTo[p - 1] + (repeat ? 1 : 0));
-      sorted.firstPlace[FromOf(spare[p])] =
-          repeat ? sorted.firstPlace[FromOf(spare[p - 1])] : static_cast<std::uint16_t>(p);
-    }
-    SortRange(items.data(), spare.data(), sorted, 1, static_cast<int>(count));
-  }
-  // Given back first, so that the result can take its place in memory.
-  std::vector<SortItem>().swap(spare);
+  for (std::size_t k = 0; k < index.Items.size(); ++k)
+    items.push_back(OrderKey(index.Items[k].Rafsi) << 16 | k);
+  SortAsTheQuicksortDoes(items);
   std::vector<RafsiIndexItem> result;
-  result.reserve(count);
-  for (std::size_t k = 1; k <= count; ++k) result.push_back(index.Items[FromOf(items[k])]);
+  result.reserve(index.Items.size());
+  for (std::size_t k = 1; k < items.size(); ++k) result.push_back(index.Items[FromOf(items[k])]);
   index.Items = std::move(result);
 }
 

@@ -29,6 +29,10 @@ struct RafsiIndex {
 void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
                      Text80& errorText);
 
+// Raises the error BuildRafsiIndex would raise, without building the index.
+void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,
+                         Text80& errorText);
+
 // The middle-pivot quicksort whose order of equal rafsi the lookup relies on.
 void SortRafsiIndex(RafsiIndex& index);
 

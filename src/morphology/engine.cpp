@@ -3,12 +3,16 @@
 namespace kv {
 
 void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,
-                 std::string_view fileName) {
+                 std::string_view fileName, LexiconIndexes wanted) {
   InitClusterTables(lexicon.clusters);
   LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause, fileName);
-  BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
-                  error.ErrorText);
-  BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
+  if (wanted.byRafsi) {
+    BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
+                    error.ErrorText);
+  } else {
+    CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error.ErrorFlag, error.ErrorText);
+  }
+  if (wanted.byGismu) BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
 }
 
 }  // namespace kv

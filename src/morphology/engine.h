@@ -18,11 +18,20 @@
 
 namespace kv {
 
+// Each index is there when start-up was asked for it (see LexiconIndexes).
 struct Lexicon {
   Dictionary dictionary;
   RafsiIndex rafsiIndex;
   GismuIndex gismuIndex;
   ClusterTables clusters;
+};
+
+// The indexes a caller reads: splitting a lujvo reads the rafsi index,
+// forming lujvo from gismu the gismu index; the full-screen program never
+// reads the second.
+struct LexiconIndexes {
+  bool byRafsi = true;
+  bool byGismu = true;
 };
 
 struct WorkingRecords {
@@ -34,12 +43,13 @@ struct WorkingRecords {
   Text80 LetterPattern;
 };
 
-// The three start-up steps in their order: the cluster tables, the
-// dictionary from fileName, the rafsi index; then the index by gismu, which
-// only the command-line companion reads.  A file error is reported on
-// the console and ends the program (ProgramExit); an overflowing index
-// raises the error, which the caller reports.
+// The start-up steps in their order: the cluster tables, the dictionary
+// from fileName, the rafsi index, the gismu index, each index only when
+// wanted.  A file error is reported on the console and ends the program
+// (ProgramExit).  A dictionary with more rafsi than the rafsi index holds
+// raises the error, which the caller reports, whether the index is built or
+// not, so that every caller accepts the same files.
 void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,
-                 std::string_view fileName = DictionaryFileName);
+                 std::string_view fileName = DictionaryFileName, LexiconIndexes wanted = {});
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "base/short_string.h"
@@ -44,6 +45,11 @@ class TextFile {
   virtual void Open() = 0;  // for reading
   virtual bool Eof() = 0;
   virtual Text80 ReadLine() = 0;
+  // Eof and ReadLine in turn to the end, each line handed to take, as a
+  // reader of the whole file does it; stops early at an operation that
+  // fails (its result left pending) or when take gives false.  False when
+  // the operation that failed was the end test.
+  virtual bool ReadLines(const std::function<bool(std::string_view)>& take) = 0;
   virtual void Close() = 0;
   // The result of the most recent operation; taking it clears it.
   virtual std::int16_t TakeResult() = 0;

@@ -14,9 +14,10 @@ namespace kv {
 namespace {
 
 constexpr char CtrlZ = 26;
-constexpr std::size_t MaxLineBytes = 80;
 
-constexpr std::size_t BufferBytes = std::size_t{64} << 10;
+// Big enough that a dictionary takes a few reads, small enough that the
+// pages it touches cost little.
+constexpr std::size_t BufferBytes = std::size_t{16} << 10;
 
 // The first CR or LF in [first, last), or last.  Each byte is looked at by a
 // word-wide search for each of the two, in windows short enough that a file
@@ -162,33 +163,45 @@ bool DiskTextFile::Eof() {
 }
 
 Text80 DiskTextFile::ReadLine() {
-  Text80 line;
+  std::array<char, MaxLineBytes> spill;
+  return NextLine(spill);
+}
+
+bool DiskTextFile::ReadLines(const std::function<bool(std::string_view)>& take) {
+  std::array<char, MaxLineBytes> spill;
+  for (;;) {
+    const bool atEnd = Eof();
+    if (result_ != file_result::Ok) return false;
+    if (atEnd) return true;
+    const std::string_view line = NextLine(spill);
+    if (result_ != file_result::Ok || !take(line)) return true;
+  }
+}
+
+std::string_view DiskTextFile::NextLine(std::array<char, MaxLineBytes>& spill) {
   if (!open_) {
     result_ = file_result::NotOpen;
-    return line;
+    return {};
   }
   if (skipLineFeed_ && Peek() == '\n') ++begin_;
   skipLineFeed_ = false;
   if (Peek() < 0) {
     result_ = readError_ != file_result::Ok ? readError_ : file_result::ReadPastEnd;
-    return line;
+    return {};
   }
-  // Most lines lie whole in the buffer and go straight into the result.
+  // Most lines lie whole in the buffer and are given from there.
   {
     const char* first = buffer_.get() + begin_;
     const char* last = buffer_.get() + end_;
     const char* stop = LineEnd(first, last);
     if (stop != last) {
-      line.Assign(std::string_view(
-          first, std::min<std::size_t>(static_cast<std::size_t>(stop - first), MaxLineBytes)));
       skipLineFeed_ = *stop == '\r';
       begin_ = static_cast<std::size_t>(stop + 1 - buffer_.get());
       result_ = readError_;
-      return line;
+      return {first, std::min<std::size_t>(static_cast<std::size_t>(stop - first), MaxLineBytes)};
     }
   }
   // Whole runs of the buffer at a time: the line may span several refills.
-  std::array<char, MaxLineBytes> kept;
   std::size_t keptLength = 0;
   while (Peek() >= 0) {
     const char* first = buffer_.get() + begin_;
@@ -196,7 +209,7 @@ Text80 DiskTextFile::ReadLine() {
     const char* stop = LineEnd(first, last);
     const auto run = static_cast<std::size_t>(stop - first);
     const std::size_t taken = std::min(run, MaxLineBytes - keptLength);
-    std::copy_n(first, taken, kept.begin() + static_cast<std::ptrdiff_t>(keptLength));
+    std::copy_n(first, taken, spill.begin() + static_cast<std::ptrdiff_t>(keptLength));
     keptLength += taken;
     begin_ += run;
     if (stop != last) {
@@ -205,9 +218,8 @@ Text80 DiskTextFile::ReadLine() {
       break;
     }
   }
-  line.Assign(std::string_view(kept.data(), keptLength));
   result_ = readError_;
-  return line;
+  return {spill.data(), keptLength};
 }
 
 void DiskTextFile::Close() {

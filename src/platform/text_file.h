@@ -1,8 +1,10 @@
 // Text files on disk.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ std::int16_t FileResultFromErrno(int error);
 // anything near this is not a dictionary, and reading it would only pass time.
 inline constexpr std::int64_t MaxTextFileBytes = std::int64_t{16} << 20;
 
+// A line gives at most this many bytes; the rest of a longer one is skipped.
+inline constexpr std::size_t MaxLineBytes = Text80::Capacity;
+
 // Reads a regular file through a buffer of fixed size, a line at a time.
 //   SetName  names the file (never fails).
 //   Open    opens it: 102 when never named, 5 for anything but a regular
@@ -65,6 +70,7 @@ class DiskTextFile : public TextFile {
   void Open() override;
   bool Eof() override;
   Text80 ReadLine() override;
+  bool ReadLines(const std::function<bool(std::string_view)>& take) override;
   void Close() override;
   std::int16_t TakeResult() override;
 
@@ -87,6 +93,9 @@ class DiskTextFile : public TextFile {
   // the file or when reading failed (readError_ then holds the code).
   int Peek();
   void Refill();
+  // The next line as ReadLine gives it: in the buffer when it lies there
+  // whole, else gathered in spill.
+  std::string_view NextLine(std::array<char, MaxLineBytes>& spill);
 
   bool (*stopRequested_)() = nullptr;
   std::string name_;

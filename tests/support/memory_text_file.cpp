@@ -11,6 +11,15 @@ Text80 MemoryTextFile::ReadLine() {
   return line;
 }
 
+bool MemoryTextFile::ReadLines(const std::function<bool(std::string_view)>& take) {
+  return DiskTextFile::ReadLines([&](std::string_view line) {
+    ++linesRead_;
+    if (linesRead_ != failLine_) return take(line);
+    result_ = failLineCode_;  // the line read fails, and reading stops there
+    return false;
+  });
+}
+
 void MemoryTextFile::Close() {
   DiskTextFile::Close();
   ++closes_;

@@ -21,7 +21,7 @@ class MemoryTextFile : public DiskTextFile {
     return f;
   }
 
-  // The lineNumber-th ReadLine (from 1) of each opening leaves code.
+  // The lineNumber-th line read (from 1) of each opening leaves code.
   void FailReadAt(int lineNumber, std::int16_t code) {
     failLine_ = lineNumber;
     failLineCode_ = code;
@@ -36,6 +36,7 @@ class MemoryTextFile : public DiskTextFile {
   [[nodiscard]] int CloseCount() const { return closes_; }
 
   Text80 ReadLine() override;
+  bool ReadLines(const std::function<bool(std::string_view)>& take) override;
   void Close() override;
 
  protected:

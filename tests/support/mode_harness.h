@@ -23,6 +23,7 @@ class NoTextFile : public TextFile {
   void Open() override { Fail(); }
   bool Eof() override { return Fail(), true; }
   Text80 ReadLine() override { return Fail(), Text80{}; }
+  bool ReadLines(const std::function<bool(std::string_view)>&) override { return Fail(), false; }
   void Close() override { Fail(); }
   std::int16_t TakeResult() override { return 0; }
 
