@@ -191,7 +191,7 @@ void Complain(std::string_view text) { std::fwrite(text.data(), 1, text.size(), 
 // pieces with few writes in between.
 class InputLines {
  public:
-  explicit InputLines(Output& out) : out_(out) {}
+  explicit InputLines(Output& out) : out_(out), buffer_(FirstSize) {}
 
   // False at the end of the input or on a read error.
   bool Next(std::string_view& line) {
@@ -226,11 +226,7 @@ class InputLines {
     scanned_ -= start_;
     start_ = 0;
     end_ = kept;
-    if (buffer_.empty()) {
-      buffer_.resize(FirstSize);
-    } else if (end_ == buffer_.size()) {
-      buffer_.resize(buffer_.size() * 2);
-    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
     out_.Flush();
     for (;;) {
       const ssize_t got = ::read(STDIN_FILENO, buffer_.data() + end_, buffer_.size() - end_);
