@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -403,19 +404,24 @@ struct MadeDictionary {
   Dictionary dictionary;
   RafsiIndex index;
 
+  // As start-up builds it: the rafsi table where no rafsi repeats, else the
+  // sorted index (the reference always searches the sorted one).
   [[nodiscard]] Lexicon AsLexicon() const {
     Lexicon lexicon;
     lexicon.dictionary = dictionary;
-    lexicon.rafsiIndex = index;
+    bool flag = false;
+    Text80 text;
+    BuildRafsiLookup(dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, flag, text);
     lexicon.clusters = test::Tables();
     return lexicon;
   }
 };
 
 // A small dictionary whose rafsi come from a small pool, so that the same
-// rafsi stands in several entries, with some slots of odd bytes, blanks or
+// rafsi stands in several entries (unless unique: then each later slot of a
+// text already given is left empty), with some slots of odd bytes, blanks or
 // a code that does not fit their text.
-MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool) {
+MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool, bool unique = false) {
   std::vector<std::pair<std::string, std::uint8_t>> rafsi;
   for (int k = 0; k < pool; ++k) {
     const std::uint8_t form = static_cast<std::uint8_t>(1 + rng() % 8);
@@ -452,6 +458,17 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool) {
     }
     made.dictionary.Entries.push_back(entry);
   }
+  if (unique) {
+    std::set<std::string> given;
+    for (GismuEntry& entry : made.dictionary.Entries) {
+      for (std::size_t k = 1; k <= 5; ++k) {
+        std::string_view text = entry.Rafsi[k].view();
+        while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+        if (!SlotHoldsRafsi(entry.Rafsi[k])) continue;
+        if (!given.insert(std::string(text)).second) entry.Rafsi[k].Clear();
+      }
+    }
+  }
   bool flag = false;
   Text80 text;
   BuildRafsiIndex(made.dictionary, made.index, RafsiIndexCapacity, flag, text);
@@ -465,7 +482,9 @@ const MadeDictionary& Shipped() {
   static const MadeDictionary shipped = [] {
     MadeDictionary m;
     m.dictionary = test::ShippedLexicon().lexicon.dictionary;
-    m.index = test::ShippedLexicon().lexicon.rafsiIndex;
+    bool flag = false;
+    Text80 text;
+    BuildRafsiIndex(m.dictionary, m.index, RafsiIndexCapacity, flag, text);
     return m;
   }();
   return shipped;
@@ -684,9 +703,9 @@ void RunSplits(std::uint32_t seed, int words, bool shipped) {
   Mismatches mismatches;
   int accepted = 0;
   for (int done = 0; done < words && mismatches.count < 3;) {
-    const MadeDictionary made =
-        shipped ? MadeDictionary{}
-                : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40), 6 + static_cast<int>(rng() % 30));
+    const MadeDictionary made = shipped ? MadeDictionary{}
+                                        : MakeDictionary(rng, 4 + static_cast<int>(rng() % 40),
+                                                         6 + static_cast<int>(rng() % 30), rng() % 2 == 0);
     const MadeDictionary& m = shipped ? Shipped() : made;
     const Lexicon lexicon = m.AsLexicon();
     for (int k = 0; k < 500 && done < words; ++k, ++done) {
@@ -761,6 +780,58 @@ TEST(RafsiSearchDifferential, FindsTheSameItemAsTheStatedSearch) {
   EXPECT_EQ(mismatches.count, 0);
   EXPECT_GT(found, 20000) << "too few keys are found to tell anything";
   EXPECT_GT(repeatedFound, 5000) << "too few keys stand more than once in their index";
+}
+
+// The entry start-up's lookup names (the table where no rafsi repeats)
+// against the one the stated search of the sorted index names, for the
+// same kinds of keys, on dictionaries with and without repeated rafsi and
+// on the shipped one; and whether the table is built at all.
+TEST(RafsiLookupDifferential, NamesTheSameEntryAsTheStatedSearch) {
+  std::mt19937 rng(52);
+  Mismatches mismatches;
+  int tables = 0;
+  int found = 0;
+  for (int run = 0; run < 400 && mismatches.count < 3; ++run) {
+    const bool unique = run % 2 == 0;
+    const MadeDictionary made =
+        run == 399 ? Shipped()
+                   : MakeDictionary(rng, run == 0 ? 0 : 1 + static_cast<int>(rng() % (run < 390 ? 60 : 1500)),
+                                    1 + static_cast<int>(rng() % 40), unique);
+    RafsiIndex lookup;
+    bool flag = false;
+    Text80 text;
+    BuildRafsiLookup(made.dictionary, lookup, RafsiIndexCapacity, flag, text);
+    if (!lookup.ByText.Empty()) ++tables;
+    bool repeats = false;
+    for (std::size_t i = 1; i < made.index.Items.size(); ++i) {
+      repeats = repeats || made.index.Items[i].Rafsi == made.index.Items[i - 1].Rafsi;
+    }
+    mismatches.Note(lookup.ByText.Empty() == (repeats || made.index.Items.empty()), [&] {
+      return "table built: " + std::to_string(!lookup.ByText.Empty()) + "\n" + Describe(made.index);
+    });
+    for (int k = 0; k < 300; ++k) {
+      std::string key;
+      const unsigned pick = rng() % 4;
+      if (pick < 3 && made.index.Count() > 0) {
+        key = std::string(made.index.Items[rng() % made.index.Items.size()].Rafsi.view());
+        if (pick == 1 && !key.empty()) key.pop_back();
+        if (pick == 2) key += RafsiByte(rng);
+      } else {
+        for (unsigned n = rng() % 7; n > 0; --n) key += RafsiByte(rng);
+      }
+      const std::int16_t p = reference::FindRafsi(made.index, key);
+      const std::int16_t slow = p == 0 ? 0 : made.index.Item(p).EntryNo;
+      const std::int16_t fast = EntryOfRafsi(lookup, key);
+      if (slow > 0) ++found;
+      mismatches.Note(fast == slow, [&] {
+        return "key '" + Show(key) + "' fast " + std::to_string(fast) + " reference " + std::to_string(slow) +
+               "\n" + Describe(made.index);
+      });
+    }
+  }
+  EXPECT_EQ(mismatches.count, 0);
+  EXPECT_GT(tables, 150) << "too few dictionaries get a table to tell anything";
+  EXPECT_GT(found, 20000) << "too few keys are found to tell anything";
 }
 
 // ---------------------------------------------------------------------------

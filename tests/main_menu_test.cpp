@@ -7,6 +7,7 @@
 
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "morphology/lookups.h"
 #include "platform/scan_codes.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -221,7 +222,7 @@ TEST(StartUp, SeedsTheRandomSourceOnceFromTheClock) {
   EXPECT_EQ(RunProgram(state), 0);
   EXPECT_EQ(scripted.seeds, std::vector<std::uint32_t>{4242});
   EXPECT_EQ(state.lexicon.dictionary.Count(), 1342);
-  EXPECT_GT(state.lexicon.rafsiIndex.Count(), 0);
+  EXPECT_GT(EntryOfRafsi(state.lexicon.rafsiIndex, "ger"), 0);       // the rafsi lookup was built
   EXPECT_FALSE(state.lexicon.clusters.PermissibleInitials.empty());  // the cluster tables' step ran
   // The values the first turns read before any turn has set them.
   EXPECT_TRUE(state.work.TypedWord.empty());

@@ -140,10 +140,11 @@ TEST(BuildRafsiIndex, OverflowKeepsTheFirstInDictionaryOrderAndRaisesTheError) {
   EXPECT_EQ(fullText, "Too many rafsi for table - contact programmer.");
 }
 
-// Without building the index, the same error for the same dictionaries:
+// Without building the index, or building the table in its place, the
+// same error for the same dictionaries:
 // at capacity none, one rafsi past it the overflow; blank slots count for
 // nothing.
-TEST(CheckRafsiIndexRoom, RaisesWhatBuildingTheIndexWouldRaise) {
+TEST(CheckRafsiIndexRoom, RaisesWhatBuildingTheSortedIndexWouldRaise) {
   Dictionary overFull = FiveRafsiEach(920);
   overFull.Entries.push_back(MakeEntry("Z", "", {{"zzz", 1}}));
   Dictionary withBlanks = FiveRafsiEach(919);
@@ -168,9 +169,15 @@ TEST(CheckRafsiIndexRoom, RaisesWhatBuildingTheIndexWouldRaise) {
     bool checkedFlag = false;
     Text80 checkedText;
     CheckRafsiIndexRoom(c.dictionary, c.capacity, checkedFlag, checkedText);
+    RafsiIndex lookup;
+    bool lookupFlag = false;
+    Text80 lookupText;
+    BuildRafsiLookup(c.dictionary, lookup, c.capacity, lookupFlag, lookupText);
     EXPECT_EQ(checkedFlag, c.overflows) << c.name;
     EXPECT_EQ(checkedFlag, builtFlag) << c.name;
     EXPECT_EQ(checkedText, builtText) << c.name;
+    EXPECT_EQ(lookupFlag, builtFlag) << c.name;
+    EXPECT_EQ(lookupText, builtText) << c.name;
   }
 }
 

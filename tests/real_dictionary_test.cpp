@@ -41,9 +41,9 @@ TEST(RealDictionary, EveryRafsiIsFoundAndNamesAnEntryThatHoldsIt) {
       const Text5 rafsi = TrimRight(entry.Rafsi[k]);
       if (rafsi.empty()) continue;
       SCOPED_TRACE(rafsi.str());
-      const std::int16_t p = FindRafsi(e.index, rafsi);
-      ASSERT_GT(p, 0);
-      const GismuEntry& named = e.dictionary.Entry(e.index.Item(p).EntryNo);
+      const std::int16_t namedEntry = EntryOfRafsi(e.index, rafsi);
+      ASSERT_GT(namedEntry, 0);
+      const GismuEntry& named = e.dictionary.Entry(namedEntry);
       bool holds = false;
       for (std::size_t j = 1; j <= 5; ++j) holds = holds || TrimRight(named.Rafsi[j]) == rafsi.view();
       EXPECT_TRUE(holds);

@@ -113,6 +113,12 @@ void ForEachRafsi(const Dictionary& dictionary, Take take) {
   }
 }
 
+std::size_t CountRafsi(const Dictionary& dictionary) {
+  std::size_t count = 0;
+  ForEachRafsi(dictionary, [&count](std::int16_t, const Text5&) { ++count; });
+  return count;
+}
+
 void RaiseOverflow(bool& errorFlag, Text80& errorText) {
   errorFlag = true;
   errorText = "Too many rafsi for table - contact programmer.";
@@ -122,6 +128,7 @@ void RaiseOverflow(bool& errorFlag, Text80& errorText) {
 
 void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
                      Text80& errorText) {
+  index.ByText = {};
   // Each rafsi goes in as its order key and its place among the others, so
   // that the sort moves single numbers; its entry is kept aside by place.
   const std::size_t room = static_cast<std::size_t>(std::max<int>(capacity, 0));
@@ -149,11 +156,64 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
   }
 }
 
+bool RafsiTable::Build(const Dictionary& dictionary, std::size_t count) {
+  slots_.clear();
+  if (count == 0) return true;
+  // At most half full, so that a search meets a free slot soon.
+  unsigned bits = 1;
+  while ((std::size_t{1} << bits) < 2 * count) ++bits;
+  slots_.assign(std::size_t{1} << bits, 0);
+  shift_ = 64 - bits;
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t taken = 0;
+  bool repeats = false;
+  ForEachRafsi(dictionary, [&](std::int16_t entryNo, const Text5& slot) {
+    if (taken == count || repeats) return;
+    ++taken;
+    const std::uint64_t key = OrderKey(Trimmed(slot));
+    for (std::size_t at = FirstSlot(key);; at = (at + 1) & mask) {
+      if (slots_[at] == 0) {
+        slots_[at] = key << 16 | static_cast<std::uint16_t>(entryNo);
+        return;
+      }
+      if (slots_[at] >> 16 == key) {
+        repeats = true;
+        return;
+      }
+    }
+  });
+  if (repeats) slots_.clear();
+  return !repeats;
+}
+
+std::int16_t RafsiTable::EntryOf(std::string_view rafsi) const {
+  // No rafsi is empty or longer than a slot.
+  if (slots_.empty() || rafsi.empty() || rafsi.size() > Text5::Capacity) return 0;
+  const std::uint64_t key = OrderKey(Text5(rafsi));
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = FirstSlot(key);; at = (at + 1) & mask) {
+    if (slots_[at] == 0) return 0;
+    if (slots_[at] >> 16 == key) return static_cast<std::int16_t>(slots_[at] & 0xFFFF);
+  }
+}
+
+void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
+                      Text80& errorText) {
+  index.Items.clear();
+  const std::size_t count = CountRafsi(dictionary);
+  const std::size_t room = static_cast<std::size_t>(std::max<int>(capacity, 0));
+  if (index.ByText.Build(dictionary, std::min(count, room))) {
+    if (count > room) RaiseOverflow(errorFlag, errorText);
+  } else {
+    BuildRafsiIndex(dictionary, index, capacity, errorFlag, errorText);
+  }
+}
+
 void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,
                          Text80& errorText) {
-  int count = 0;
-  ForEachRafsi(dictionary, [&count](std::int16_t, const Text5&) { ++count; });
-  if (count > capacity) RaiseOverflow(errorFlag, errorText);
+  if (CountRafsi(dictionary) > static_cast<std::size_t>(std::max<int>(capacity, 0))) {
+    RaiseOverflow(errorFlag, errorText);
+  }
 }
 
 void SortRafsiIndex(RafsiIndex& index) {

@@ -2,7 +2,9 @@
 // with the number of the entry it belongs to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/short_string.h"
@@ -17,8 +19,34 @@ struct RafsiIndexItem {
 
 inline constexpr std::int16_t RafsiIndexCapacity = 4600;
 
+// The rafsi by their texts, in a hash table: where no text repeats, a
+// search of the sorted items finds the one item of a text whatever the
+// order of its probes, so the table gives the same entry for every text
+// without the sort.
+class RafsiTable {
+ public:
+  // The first count rafsi of the dictionary, in its order; false, the
+  // table left empty, as soon as a text repeats.
+  bool Build(const Dictionary& dictionary, std::size_t count);
+  [[nodiscard]] bool Empty() const { return slots_.empty(); }
+  // The number (from 1) of the entry that holds this rafsi, or 0.
+  [[nodiscard]] std::int16_t EntryOf(std::string_view rafsi) const;
+
+ private:
+  [[nodiscard]] std::size_t FirstSlot(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);  // Fibonacci hashing
+  }
+
+  // Each rafsi as its OrderKey above its entry's number; 0 is a free slot.
+  std::vector<std::uint64_t> slots_;
+  unsigned shift_ = 0;  // a key's first slot is its hash shifted by this
+};
+
+// The sorted items, or in their place the table when start-up found that
+// no rafsi repeats (BuildRafsiLookup).
 struct RafsiIndex {
   std::vector<RafsiIndexItem> Items;  // item i (from 1) is Items[i - 1]
+  RafsiTable ByText;
 
   [[nodiscard]] std::int16_t Count() const { return static_cast<std::int16_t>(Items.size()); }
   [[nodiscard]] const RafsiIndexItem& Item(int i) const { return Items.at(static_cast<std::size_t>(i - 1)); }
@@ -28,6 +56,11 @@ struct RafsiIndex {
 // On overflow raises errorFlag with its message; never clears them.
 void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
                      Text80& errorText);
+
+// What start-up builds: the table when no rafsi repeats, else the sorted
+// items; the same error as BuildRafsiIndex either way.
+void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
+                      Text80& errorText);
 
 // Raises the error BuildRafsiIndex would raise, without building the index.
 void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,

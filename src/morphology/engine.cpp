@@ -7,8 +7,8 @@ void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& paus
   InitClusterTables(lexicon.clusters);
   LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause, fileName);
   if (wanted.byRafsi) {
-    BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
-                    error.ErrorText);
+    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
+                     error.ErrorText);
   } else {
     CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error.ErrorFlag, error.ErrorText);
   }

@@ -22,6 +22,10 @@ std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword)
 // 1-based position of an index item whose rafsi equals the key exactly, or 0.
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 
+// The number of the entry the search of the sorted items names for the
+// rafsi, or 0; from the table where start-up built one instead.
+std::int16_t EntryOfRafsi(const RafsiIndex& index, std::string_view rafsi);
+
 // Gives each component its gismu, rafsi and forms from its Keyword.
 // Raises errorFlag for each miss; names only the first, and only when
 // errorText is still empty.
