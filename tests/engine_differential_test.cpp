@@ -821,7 +821,7 @@ TEST(RafsiLookupDifferential, NamesTheSameEntryAsTheStatedSearch) {
       }
       const std::int16_t p = reference::FindRafsi(made.index, key);
       const std::int16_t slow = p == 0 ? 0 : made.index.Item(p).EntryNo;
-      const std::int16_t fast = EntryOfRafsi(lookup, key);
+      const std::int16_t fast = EntryOfRafsi(lookup, made.dictionary, key);
       if (slow > 0) ++found;
       mismatches.Note(fast == slow, [&] {
         return "key '" + Show(key) + "' fast " + std::to_string(fast) + " reference " + std::to_string(slow) +

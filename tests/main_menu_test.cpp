@@ -222,7 +222,8 @@ TEST(StartUp, SeedsTheRandomSourceOnceFromTheClock) {
   EXPECT_EQ(RunProgram(state), 0);
   EXPECT_EQ(scripted.seeds, std::vector<std::uint32_t>{4242});
   EXPECT_EQ(state.lexicon.dictionary.Count(), 1342);
-  EXPECT_GT(EntryOfRafsi(state.lexicon.rafsiIndex, "ger"), 0);       // the rafsi lookup was built
+  EXPECT_GT(EntryOfRafsi(state.lexicon.rafsiIndex, state.lexicon.dictionary, "ger"),
+            0);                                                      // the rafsi lookup was built
   EXPECT_FALSE(state.lexicon.clusters.PermissibleInitials.empty());  // the cluster tables' step ran
   // The values the first turns read before any turn has set them.
   EXPECT_TRUE(state.work.TypedWord.empty());

@@ -41,7 +41,7 @@ TEST(RealDictionary, EveryRafsiIsFoundAndNamesAnEntryThatHoldsIt) {
       const Text5 rafsi = TrimRight(entry.Rafsi[k]);
       if (rafsi.empty()) continue;
       SCOPED_TRACE(rafsi.str());
-      const std::int16_t namedEntry = EntryOfRafsi(e.index, rafsi);
+      const std::int16_t namedEntry = EntryOfRafsi(e.index, e.dictionary, rafsi);
       ASSERT_GT(namedEntry, 0);
       const GismuEntry& named = e.dictionary.Entry(namedEntry);
       bool holds = false;

@@ -99,7 +99,7 @@ Text5 Trimmed(const Text5& slot) {
   return text;
 }
 
-// Calls take(entryNo, slot) for every slot that holds a rafsi, in the
+// Calls take(entryNo, k, slot) for every slot k that holds a rafsi, in the
 // order of the dictionary and of the slots.
 template <typename Take>
 void ForEachRafsi(const Dictionary& dictionary, Take take) {
@@ -108,14 +108,14 @@ void ForEachRafsi(const Dictionary& dictionary, Take take) {
     ++entryNo;
     for (int k = 1; k <= RafsiSlotCount; ++k) {
       // Blank slots are kept as blanks by the loader; only real text counts.
-      if (SlotHoldsRafsi(entry.Rafsi[k])) take(entryNo, entry.Rafsi[k]);
+      if (SlotHoldsRafsi(entry.Rafsi[k])) take(entryNo, k, entry.Rafsi[k]);
     }
   }
 }
 
 std::size_t CountRafsi(const Dictionary& dictionary) {
   std::size_t count = 0;
-  ForEachRafsi(dictionary, [&count](std::int16_t, const Text5&) { ++count; });
+  ForEachRafsi(dictionary, [&count](std::int16_t, int, const Text5&) { ++count; });
   return count;
 }
 
@@ -137,7 +137,7 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
   std::vector<std::int16_t> entryAt(most);
   std::size_t count = 0;
   bool overflow = false;
-  ForEachRafsi(dictionary, [&](std::int16_t entryNo, const Text5& slot) {
+  ForEachRafsi(dictionary, [&](std::int16_t entryNo, int, const Text5& slot) {
     if (count == room) {
       overflow = true;
       return;
@@ -156,27 +156,37 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
   }
 }
 
-bool RafsiTable::Build(const Dictionary& dictionary, std::size_t count) {
+std::uint64_t RafsiTable::KeyAt(const Dictionary& dictionary, std::uint16_t slot) {
+  return OrderKey(Trimmed(dictionary.Entries[slot / 8U - 1].Rafsi[slot % 8U]));
+}
+
+bool RafsiTable::Build(const Dictionary& dictionary, std::size_t room, std::size_t& count) {
   slots_.clear();
-  if (count == 0) return true;
-  // At most half full, so that a search meets a free slot soon.
+  count = 0;
+  if (dictionary.Entries.size() > MaxEntries) return false;
+  // Sized for every slot of every entry: less than full however many hold a
+  // rafsi, so that a search always meets a free slot, and about half full
+  // for a real dictionary.
+  const std::size_t most = std::min(room, dictionary.Entries.size() * RafsiSlotCount);
+  if (most == 0) {
+    ForEachRafsi(dictionary, [&count](std::int16_t, int, const Text5&) { ++count; });
+    return true;
+  }
   unsigned bits = 1;
-  while ((std::size_t{1} << bits) < 2 * count) ++bits;
+  while ((std::size_t{1} << bits) <= most) ++bits;
   slots_.assign(std::size_t{1} << bits, 0);
   shift_ = 64 - bits;
   const std::size_t mask = slots_.size() - 1;
-  std::size_t taken = 0;
   bool repeats = false;
-  ForEachRafsi(dictionary, [&](std::int16_t entryNo, const Text5& slot) {
-    if (taken == count || repeats) return;
-    ++taken;
+  ForEachRafsi(dictionary, [&](std::int16_t entryNo, int k, const Text5& slot) {
+    if (repeats || count++ >= room) return;
     const std::uint64_t key = OrderKey(Trimmed(slot));
     for (std::size_t at = FirstSlot(key);; at = (at + 1) & mask) {
       if (slots_[at] == 0) {
-        slots_[at] = key << 16 | static_cast<std::uint16_t>(entryNo);
+        slots_[at] = static_cast<std::uint16_t>(entryNo * 8 + k);
         return;
       }
-      if (slots_[at] >> 16 == key) {
+      if (KeyAt(dictionary, slots_[at]) == key) {
         repeats = true;
         return;
       }
@@ -186,23 +196,23 @@ bool RafsiTable::Build(const Dictionary& dictionary, std::size_t count) {
   return !repeats;
 }
 
-std::int16_t RafsiTable::EntryOf(std::string_view rafsi) const {
+std::int16_t RafsiTable::EntryOf(const Dictionary& dictionary, std::string_view rafsi) const {
   // No rafsi is empty or longer than a slot.
   if (slots_.empty() || rafsi.empty() || rafsi.size() > Text5::Capacity) return 0;
   const std::uint64_t key = OrderKey(Text5(rafsi));
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = FirstSlot(key);; at = (at + 1) & mask) {
     if (slots_[at] == 0) return 0;
-    if (slots_[at] >> 16 == key) return static_cast<std::int16_t>(slots_[at] & 0xFFFF);
+    if (KeyAt(dictionary, slots_[at]) == key) return static_cast<std::int16_t>(slots_[at] / 8U);
   }
 }
 
 void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
                       Text80& errorText) {
   index.Items.clear();
-  const std::size_t count = CountRafsi(dictionary);
   const std::size_t room = static_cast<std::size_t>(std::max<int>(capacity, 0));
-  if (index.ByText.Build(dictionary, std::min(count, room))) {
+  std::size_t count = 0;
+  if (index.ByText.Build(dictionary, room, count)) {
     if (count > room) RaiseOverflow(errorFlag, errorText);
   } else {
     BuildRafsiIndex(dictionary, index, capacity, errorFlag, errorText);

@@ -25,20 +25,26 @@ inline constexpr std::int16_t RafsiIndexCapacity = 4600;
 // without the sort.
 class RafsiTable {
  public:
-  // The first count rafsi of the dictionary, in its order; false, the
-  // table left empty, as soon as a text repeats.
-  bool Build(const Dictionary& dictionary, std::size_t count);
+  // The first room rafsi of the dictionary, in its order, and in count how
+  // many it holds in all; false, the table left empty, as soon as a text
+  // repeats (or for a dictionary of more entries than a slot can name).
+  bool Build(const Dictionary& dictionary, std::size_t room, std::size_t& count);
   [[nodiscard]] bool Empty() const { return slots_.empty(); }
-  // The number (from 1) of the entry that holds this rafsi, or 0.
-  [[nodiscard]] std::int16_t EntryOf(std::string_view rafsi) const;
+  // The number (from 1) of the entry that holds this rafsi, or 0; the
+  // dictionary is the one the table was built from.
+  [[nodiscard]] std::int16_t EntryOf(const Dictionary& dictionary, std::string_view rafsi) const;
 
  private:
+  static constexpr std::size_t MaxEntries = 8191;
+  // The order key of the rafsi a slot of the table names.
+  static std::uint64_t KeyAt(const Dictionary& dictionary, std::uint16_t slot);
   [[nodiscard]] std::size_t FirstSlot(std::uint64_t key) const {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);  // Fibonacci hashing
   }
 
-  // Each rafsi as its OrderKey above its entry's number; 0 is a free slot.
-  std::vector<std::uint64_t> slots_;
+  // Each slot names a rafsi by where the dictionary holds it, entry * 8 +
+  // slot number, two bytes instead of the eight of its key; 0 is free.
+  std::vector<std::uint16_t> slots_;
   unsigned shift_ = 0;  // a key's first slot is its hash shifted by this
 };
 

@@ -121,8 +121,8 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
                        [&](unsigned i) -> std::string_view { return index.Items[i - 1].Rafsi.view(); });
 }
 
-std::int16_t EntryOfRafsi(const RafsiIndex& index, std::string_view rafsi) {
-  if (!index.ByText.Empty()) return index.ByText.EntryOf(rafsi);
+std::int16_t EntryOfRafsi(const RafsiIndex& index, const Dictionary& dictionary, std::string_view rafsi) {
+  if (!index.ByText.Empty()) return index.ByText.EntryOf(dictionary, rafsi);
   const std::int16_t p = FindRafsi(index, rafsi);
   return p == 0 ? 0 : index.Item(p).EntryNo;
 }
@@ -160,7 +160,7 @@ void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const Rafsi
                    Text80& errorText) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[i];
-    const std::int16_t e = EntryOfRafsi(index, c.Rafsi[1]);
+    const std::int16_t e = EntryOfRafsi(index, dictionary, c.Rafsi[1]);
     if (e == 0) {
       NoteMissing(c.Rafsi[1], errorFlag, errorText);
       continue;

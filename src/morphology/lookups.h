@@ -23,8 +23,9 @@ std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword)
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 
 // The number of the entry the search of the sorted items names for the
-// rafsi, or 0; from the table where start-up built one instead.
-std::int16_t EntryOfRafsi(const RafsiIndex& index, std::string_view rafsi);
+// rafsi, or 0; from the table where start-up built one instead (the
+// dictionary being the one the index was built from).
+std::int16_t EntryOfRafsi(const RafsiIndex& index, const Dictionary& dictionary, std::string_view rafsi);
 
 // Gives each component its gismu, rafsi and forms from its Keyword.
 // Raises errorFlag for each miss; names only the first, and only when
