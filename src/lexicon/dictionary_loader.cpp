@@ -52,15 +52,14 @@ std::size_t TrimmedLength(const std::array<char, N>& bytes, std::size_t count) {
 }
 
 // count bytes from c (no more than the field holds) in capitals, without
-// their trailing blanks.  Worked on in the field itself, a byte at a time,
-// so that no wide read meets bytes that were only just written.
+// their trailing blanks.  The blanks are found in the line and the field
+// is written a byte at a time and never read back, so that no read waits
+// on bytes only just written.
 template <std::size_t N>
 void AssignCapitals(ShortString<N>& field, const char* c, std::size_t count) {
-  field.Assign(std::string_view(c, count));
-  std::size_t length = field.size();
-  while (length > 0 && static_cast<unsigned char>(field[length - 1]) <= 32) --length;
-  field.Truncate(length);
-  for (std::size_t k = 0; k < length; ++k) field[k] = ToUpper(field[k]);
+  while (count > 0 && static_cast<unsigned char>(c[count - 1]) <= 32) --count;
+  field.Clear();
+  for (std::size_t k = 0; k < count; ++k) field.Append(ToUpper(c[k]));
 }
 
 void FillFromLine(GismuEntry& entry, std::string_view line) {
