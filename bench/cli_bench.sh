@@ -55,12 +55,21 @@ if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
 fi
 
 echo "Timing (hyperfine) ..."
-hyperfine -N --style none --warmup 30 --runs 400 --export-csv "$out/single.csv" \
-  -n empty "$empty" \
-  -n make-old "$old --dict $dict make $six" \
-  -n make-new "$current --dict $dict make $six" \
-  -n split-old "$old --dict $dict split gerzda" \
-  -n split-new "$current --dict $dict split gerzda" >/dev/null 2>"$out/hyperfine.log"
+# The single processes in rounds of every command in turn: the machine's
+# load drifts over the seconds one long series takes, and a ratio is only
+# worth something between figures of the same moment.  Each ratio printed
+# is the median of the rounds' ratios; each time the median of the rounds'
+# medians.
+rounds=${ROUNDS:-9}
+rm -f "$out"/single-*.csv "$out/hyperfine.log"
+for ((r = 1; r <= rounds; r++)); do
+  hyperfine -N --style none --warmup 10 --runs 60 --export-csv "$out/single-$r.csv" \
+    -n empty "$empty" \
+    -n make-old "$old --dict $dict make $six" \
+    -n make-new "$current --dict $dict make $six" \
+    -n split-old "$old --dict $dict split gerzda" \
+    -n split-new "$current --dict $dict split gerzda" >/dev/null 2>>"$out/hyperfine.log"
+done
 hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
   -n bulk-old "$old --dict $dict make < $tanru > /dev/null" \
   -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
@@ -72,16 +81,27 @@ mem_bulk_old=$(peak sh -c "'$old' --dict '$dict' make < '$tanru'")
 mem_bulk_new=$(peak sh -c "'$current' --dict '$dict' make < '$tanru'")
 
 awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" '
-  FNR == 1 { next }
-  { median[$1] = $4 * 1000 }
+  function middle(list,    n, i, j, t, v) {
+    n = split(list, v, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  FNR == 1 { round++; next }
+  FILENAME ~ /bulk/ { bulk[$1] = $4 * 1000; next }
+  { at[round, $1] = $4 * 1000; times[$1] = times[$1] " " $4 * 1000 }
   END {
-    e = median["empty"]
-    printf "\nkorvantelix-cli, median wall time of one process (hyperfine, one run)\n\n"
+    for (r = 1; r <= round; r++) {
+      if (at[r, "empty"] == "") continue
+      for (c in times) over[c] = over[c] " " at[r, c] / at[r, "empty"]
+      againstOld["make"] = againstOld["make"] " " at[r, "make-old"] / at[r, "make-new"]
+      againstOld["split"] = againstOld["split"] " " at[r, "split-old"] / at[r, "split-new"]
+    }
+    printf "\nkorvantelix-cli, median wall time of one process (hyperfine, %d rounds in one run)\n\n", round - 1
     printf "%-34s %10s %12s %8s %10s\n", "", "1.0.0", "this build", "ratio", "/ empty C"
-    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "make " "'"$six"'", median["make-old"], median["make-new"], median["make-old"] / median["make-new"], median["make-new"] / e
-    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "split gerzda", median["split-old"], median["split-new"], median["split-old"] / median["split-new"], median["split-new"] / e
-    printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "make, 10,000 tanru on stdin", median["bulk-old"], median["bulk-new"], median["bulk-old"] / median["bulk-new"]
-    printf "%-34s %7.2f ms\n", "empty statically linked C program", e
+    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "make " "'"$six"'", middle(times["make-old"]), middle(times["make-new"]), middle(againstOld["make"]), middle(over["make-new"])
+    printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "split gerzda", middle(times["split-old"]), middle(times["split-new"]), middle(againstOld["split"]), middle(over["split-new"])
+    printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "make, 10,000 tanru on stdin", bulk["bulk-old"], bulk["bulk-new"], bulk["bulk-old"] / bulk["bulk-new"]
+    printf "%-34s %7.2f ms\n", "empty statically linked C program", middle(times["empty"])
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, make of 6 keywords", mo / 1024, mn / 1024
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, the bulk run", bo / 1024, bn / 1024
-  }' "$out/single.csv" "$out/bulk.csv"
+  }' "$out"/single-*.csv "$out/bulk.csv"
