@@ -45,10 +45,11 @@ struct WorkingRecords {
 
 // The start-up steps in their order: the cluster tables, the dictionary
 // from fileName, the rafsi index (a table by text where no rafsi repeats,
-// see BuildRafsiLookup), the gismu index, each index only when wanted.  A file error is reported on the console and ends the program
-// (ProgramExit).  A dictionary with more rafsi than the rafsi index holds
-// raises the error, which the caller reports, whether the index is built or
-// not, so that every caller accepts the same files.
+// see BuildRafsiLookup), the gismu index, each index only when wanted.  A
+// file error is reported on the console and ends the program (ProgramExit).
+// A dictionary with more rafsi than the rafsi index holds raises the error,
+// which the caller reports, whether the index is built or not, so that
+// every caller accepts the same files.
 void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,
                  std::string_view fileName = DictionaryFileName, LexiconIndexes wanted = {});
 
