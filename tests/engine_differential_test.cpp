@@ -733,6 +733,21 @@ void RunSplits(std::uint32_t seed, int words, bool shipped) {
 TEST(SplitDifferential, ShippedDictionary) { RunSplits(11, 50000, true); }
 TEST(SplitDifferential, MadeDictionaries) { RunSplits(12, 50000, false); }
 
+// A key to look up: mostly one of the index's own rafsi, one shortened or
+// lengthened by a byte, else up to six odd bytes.
+std::string SearchKey(std::mt19937& rng, const RafsiIndex& index) {
+  std::string key;
+  const unsigned pick = rng() % 4;
+  if (pick < 3 && index.Count() > 0) {
+    key = std::string(index.Items[rng() % index.Items.size()].Rafsi.view());
+    if (pick == 1 && !key.empty()) key.pop_back();
+    if (pick == 2) key += RafsiByte(rng);
+  } else {
+    for (unsigned n = rng() % 7; n > 0; --n) key += RafsiByte(rng);
+  }
+  return key;
+}
+
 // Keys of every length up to six, of the index's own rafsi, their prefixes
 // and extensions and odd bytes, against indexes with repeated rafsi; each
 // index also with stale bytes left past the end of every rafsi.
@@ -753,15 +768,7 @@ TEST(RafsiSearchDifferential, FindsTheSameItemAsTheStatedSearch) {
       }
     }
     for (int k = 0; k < 300; ++k) {
-      std::string key;
-      const unsigned pick = rng() % 4;
-      if (pick < 3 && index.Count() > 0) {
-        key = std::string(index.Items[rng() % index.Items.size()].Rafsi.view());
-        if (pick == 1 && !key.empty()) key.pop_back();
-        if (pick == 2) key += RafsiByte(rng);
-      } else {
-        for (unsigned n = rng() % 7; n > 0; --n) key += RafsiByte(rng);
-      }
+      const std::string key = SearchKey(rng, index);
       const std::int16_t fast = FindRafsi(index, key);
       const std::int16_t slow = reference::FindRafsi(index, key);
       if (slow > 0) {
@@ -810,15 +817,7 @@ TEST(RafsiLookupDifferential, NamesTheSameEntryAsTheStatedSearch) {
       return "table built: " + std::to_string(!lookup.ByText.Empty()) + "\n" + Describe(made.index);
     });
     for (int k = 0; k < 300; ++k) {
-      std::string key;
-      const unsigned pick = rng() % 4;
-      if (pick < 3 && made.index.Count() > 0) {
-        key = std::string(made.index.Items[rng() % made.index.Items.size()].Rafsi.view());
-        if (pick == 1 && !key.empty()) key.pop_back();
-        if (pick == 2) key += RafsiByte(rng);
-      } else {
-        for (unsigned n = rng() % 7; n > 0; --n) key += RafsiByte(rng);
-      }
+      const std::string key = SearchKey(rng, made.index);
       const std::int16_t p = reference::FindRafsi(made.index, key);
       const std::int16_t slow = p == 0 ? 0 : made.index.Item(p).EntryNo;
       const std::int16_t fast = EntryOfRafsi(lookup, made.dictionary, key);
