@@ -23,17 +23,8 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t w
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// In capitals, then without trailing blanks; no field here passes 20 columns.
-template <std::size_t N>
-void AssignUpperTrimmed(ShortString<N>& field, std::string_view columns) {
-  field.Assign(WithoutTrailingBlanks(columns));
-  for (std::size_t k = 0; k < field.size(); ++k) {
-    if (field[k] >= 'a' && field[k] <= 'z') field[k] = static_cast<char>(field[k] - 'a' + 'A');
-  }
 }
 
 // N bytes from c on, all of which exist.
@@ -47,19 +38,19 @@ std::array<char, N> BytesAt(const char* c) {
 // The length of the first count bytes without their trailing blanks.
 template <std::size_t N>
 std::size_t TrimmedLength(const std::array<char, N>& bytes, std::size_t count) {
-  while (count > 0 && static_cast<unsigned char>(bytes[count - 1]) <= 32) --count;
+  while (count > 0 && IsBlank(bytes[count - 1])) --count;
   return count;
 }
 
-// count bytes from c (no more than the field holds) in capitals, without
+// The columns (no more than the field holds) in capitals, without
 // their trailing blanks.  The blanks are found in the line and the field
 // is written a byte at a time and never read back, so that no read waits
 // on bytes only just written.
 template <std::size_t N>
-void AssignCapitals(ShortString<N>& field, const char* c, std::size_t count) {
-  while (count > 0 && static_cast<unsigned char>(c[count - 1]) <= 32) --count;
+void AssignCapitals(ShortString<N>& field, std::string_view columns) {
+  const std::string_view text = WithoutTrailingBlanks(columns);
   field.Clear();
-  for (std::size_t k = 0; k < count; ++k) field.Append(ToUpper(c[k]));
+  for (const char c : text) field.Append(ToUpper(c));
 }
 
 void FillFromLine(GismuEntry& entry, std::string_view line) {
@@ -67,8 +58,8 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
     // Every column up to the last form code is there: each field is a copy
     // of fixed width, with no need to measure it against the line's end.
     const char* c = line.data();
-    AssignCapitals(entry.Keyword, c + 30, std::min<std::size_t>(line.size() - 30, 20));
-    AssignCapitals(entry.Gismu, c, 5);
+    AssignCapitals(entry.Keyword, line.substr(30, 20));
+    AssignCapitals(entry.Gismu, line.substr(0, 5));
     entry.Rafsi[1].AssignPrefix(BytesAt<5>(c + 6), 3);
     entry.Rafsi[2].AssignPrefix(BytesAt<5>(c + 10), 3);
     const std::array<char, 5> third = BytesAt<5>(c + 14);
@@ -82,8 +73,8 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
     entry.Form[5] = FormCode(c[29]);
     return;
   }
-  AssignUpperTrimmed(entry.Keyword, Columns(line, 31, 20));
-  AssignUpperTrimmed(entry.Gismu, Columns(line, 1, 5));
+  AssignCapitals(entry.Keyword, Columns(line, 31, 20));
+  AssignCapitals(entry.Gismu, Columns(line, 1, 5));
   entry.Rafsi[1] = Columns(line, 7, 3);
   entry.Rafsi[2] = Columns(line, 11, 3);
   entry.Rafsi[3] = WithoutTrailingBlanks(Columns(line, 15, 4));

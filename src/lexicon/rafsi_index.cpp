@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_utils.h"
 #include "lexicon/key_sort.h"
 
 namespace kv {
@@ -93,11 +94,14 @@ void SortAsTheQuicksortDoes(std::vector<SortItem>& items) {
 // The text of a slot without its trailing blanks and control bytes.
 Text5 Trimmed(const Text5& slot) {
   std::size_t length = slot.size();
-  while (length > 0 && static_cast<unsigned char>(slot[length - 1]) <= 32) --length;
+  while (length > 0 && IsBlank(slot[length - 1])) --length;
   Text5 text = slot;
   text.Truncate(length);
   return text;
 }
+
+// The order key of the rafsi a slot holds.
+std::uint64_t SlotKey(const Text5& slot) { return OrderKey(Trimmed(slot)); }
 
 // Calls take(entryNo, k, slot) for every slot k that holds a rafsi, in the
 // order of the dictionary and of the slots.
@@ -143,7 +147,7 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
       return;
     }
     entryAt[count] = entryNo;
-    items[count + 1] = OrderKey(Trimmed(slot)) << 16 | count;
+    items[count + 1] = SlotKey(slot) << 16 | count;
     ++count;
   });
   if (overflow) RaiseOverflow(errorFlag, errorText);
@@ -157,7 +161,7 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
 }
 
 std::uint64_t RafsiTable::KeyAt(const Dictionary& dictionary, std::uint16_t slot) {
-  return OrderKey(Trimmed(dictionary.Entries[slot / 8U - 1].Rafsi[slot % 8U]));
+  return SlotKey(dictionary.Entries[slot / 8U - 1].Rafsi[slot % 8U]);
 }
 
 bool RafsiTable::Build(const Dictionary& dictionary, std::size_t room, std::size_t& count) {
@@ -169,7 +173,7 @@ bool RafsiTable::Build(const Dictionary& dictionary, std::size_t room, std::size
   // for a real dictionary.
   const std::size_t most = std::min(room, dictionary.Entries.size() * RafsiSlotCount);
   if (most == 0) {
-    ForEachRafsi(dictionary, [&count](std::int16_t, int, const Text5&) { ++count; });
+    count = CountRafsi(dictionary);
     return true;
   }
   unsigned bits = 1;
@@ -180,7 +184,7 @@ bool RafsiTable::Build(const Dictionary& dictionary, std::size_t room, std::size
   bool repeats = false;
   ForEachRafsi(dictionary, [&](std::int16_t entryNo, int k, const Text5& slot) {
     if (repeats || count++ >= room) return;
-    const std::uint64_t key = OrderKey(Trimmed(slot));
+    const std::uint64_t key = SlotKey(slot);
     for (std::size_t at = FirstSlot(key);; at = (at + 1) & mask) {
       if (slots_[at] == 0) {
         slots_[at] = static_cast<std::uint16_t>(entryNo * 8 + k);

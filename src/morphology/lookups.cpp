@@ -10,29 +10,6 @@ namespace {
 bool After(std::string_view a, std::string_view b) { return CompareTexts(a, b) > 0; }
 bool After(std::uint64_t a, std::uint64_t b) { return a > b; }
 
-// A text of at most five bytes as one number that orders and equals as the
-// texts do: the bytes first-high, zero past the end, then the length, so
-// that a prefix (zeros and a smaller length) comes before any text it begins.
-std::uint64_t ShortTextKey(std::string_view text) {
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < Text5::Capacity; ++i) {
-    key = key << 8U | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
-  }
-  return key << 8U | text.size();
-}
-
-// The same number read from all five bytes at once, those past the length masked off.
-std::uint64_t ShortTextKey(const Text5& text) {
-  const std::array<char, Text5::Capacity>& b = text.Bytes();
-  std::uint64_t bytes = 0;
-  for (const char c : b) bytes = bytes << 8U | static_cast<unsigned char>(c);
-  // Which bytes a text of each length keeps.
-  static constexpr std::uint64_t Kept[6] = {
-      0, 0xFF00000000, 0xFFFF000000, 0xFFFFFF0000, 0xFFFFFFFF00, 0xFFFFFFFFFF};
-  const std::size_t n = text.size();
-  return (bytes & Kept[n]) << 8U | n;
-}
-
 // The one halving search over a table seen through keyAt(1..count), for
 // keys that compare as texts do.  It probes the last entry first and treats
 // tables of one and two entries on their own; which of several equal
@@ -114,8 +91,8 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
   // compared as one; the probes are the same either way.
   if (rafsi.size() <= Text5::Capacity) {
     const RafsiIndexItem* items = index.Items.data();
-    return HalvingSearch(index.Count(), ShortTextKey(rafsi),
-                         [items](unsigned i) { return ShortTextKey(items[i - 1].Rafsi); });
+    return HalvingSearch(index.Count(), OrderKey(Text5(rafsi)),
+                         [items](unsigned i) { return OrderKey(items[i - 1].Rafsi); });
   }
   return HalvingSearch(index.Count(), rafsi,
                        [&](unsigned i) -> std::string_view { return index.Items[i - 1].Rafsi.view(); });
