@@ -11,11 +11,12 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 declare -A allowed=(
   [base]="base"
   [platform]="base platform"
-  [lexicon]="base platform lexicon"
-  [morphology]="base platform lexicon morphology"
-  [lineedit]="base platform lineedit"
-  [modes]="base platform lexicon morphology lineedit modes"
-  [app]="base platform lexicon morphology lineedit modes app"
+  [terminal]="base platform terminal"
+  [lexicon]="base platform terminal lexicon"
+  [morphology]="base platform terminal lexicon morphology"
+  [lineedit]="base platform terminal lineedit"
+  [modes]="base platform terminal lexicon morphology lineedit modes"
+  [app]="base platform terminal lexicon morphology lineedit modes app"
 )
 
 status=0
@@ -43,8 +44,8 @@ for dir in "$root"/src/*/; do
 done
 
 while IFS= read -r hit; do
-  [[ "${hit%%:*}" == "$root/src/platform/curses_console.cpp" ]] && continue
-  complain "${hit#"$root"/}: only src/platform/curses_console.cpp may include curses"
+  [[ "${hit%%:*}" == "$root/src/terminal/curses_console.cpp" ]] && continue
+  complain "${hit#"$root"/}: only src/terminal/curses_console.cpp may include curses"
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]n?cursesw?/?[a-z]*\.h[>"]' "$root/src" "$root/tools" \
            "$root/bench" 2>/dev/null)
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {

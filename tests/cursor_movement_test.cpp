@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lineedit/edit_session.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
 
 namespace kv {

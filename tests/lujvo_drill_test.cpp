@@ -6,7 +6,7 @@
 
 #include "modes/modes.h"
 #include "modes/random_tanru.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "morphology/lookups.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "support/fakes.h"

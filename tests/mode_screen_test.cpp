@@ -5,7 +5,7 @@
 #include <string>
 
 #include "modes/mode_turns.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {

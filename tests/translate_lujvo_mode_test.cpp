@@ -3,7 +3,7 @@
 #include <string>
 
 #include "modes/modes.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
 
 namespace kv {

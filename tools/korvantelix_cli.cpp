@@ -38,7 +38,7 @@
 #include "morphology/translation.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
-#include "platform/text_screen.h"
+#include "terminal/text_screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "lexicon/dictionary_location.h"
-#include "platform/curses_console.h"
+#include "terminal/curses_console.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 

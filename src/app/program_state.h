@@ -9,7 +9,7 @@
 #include "modes/mode_context.h"
 #include "modes/mode_layout.h"
 #include "morphology/engine.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "platform/services.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include "app/program_state.h"
 #include "base/program_exit.h"
 #include "lexicon/dictionary_loader.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include "base/program_exit.h"
 #include "lexicon/dictionary.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "platform/services.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 
 #include "base/program_exit.h"
 #include "base/short_string.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "platform/services.h"
 
 namespace kv {

@@ -13,7 +13,7 @@
 
 #include "base/table.h"
 #include "lineedit/input_form.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kv {
 

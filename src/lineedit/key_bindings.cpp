@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "lineedit/cursor_movement.h"
 #include "lineedit/edit_session.h"
 #include "lineedit/key_bindings.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

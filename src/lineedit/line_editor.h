@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "lineedit/input_form.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kv {
 

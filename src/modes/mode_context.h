@@ -7,7 +7,7 @@
 #include "lineedit/line_editor.h"
 #include "modes/mode_layout.h"
 #include "morphology/engine.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "platform/services.h"
 
 namespace kv {

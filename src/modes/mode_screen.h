@@ -9,7 +9,7 @@
 
 #include "modes/mode_context.h"
 #include "morphology/tanru.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "base/turn_error.h"
 #include "modes/mode_context.h"
 #include "morphology/engine.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kv {
 

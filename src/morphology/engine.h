@@ -13,7 +13,7 @@
 #include "lexicon/rafsi_index.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "platform/services.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/curses_console.h"
+#include "terminal/curses_console.h"
 #include "platform/services.h"
 
 namespace {

@@ -14,12 +14,12 @@ fi
 
 # Each case: a file to plant a line in, the line, and what the check must name.
 cases=(
-  "src/base/table.h|#include \"platform/console.h\"|src/base/table.h:.*'platform'"
+  "src/base/table.h|#include \"terminal/console.h\"|src/base/table.h:.*'terminal'"
   "src/lexicon/dictionary.h|#include \"morphology/tanru.h\"|src/lexicon/dictionary.h:.*'morphology'"
   "src/morphology/tanru.h|#include \"lineedit/input_form.h\"|src/morphology/tanru.h:.*'lineedit'"
   "src/lineedit/input_form.h|#include \"lexicon/dictionary.h\"|src/lineedit/input_form.h:.*'lexicon'"
   "src/modes/modes.h|#  include \"app/program_state.h\"|src/modes/modes.h:.*'app'"
-  "src/platform/text_screen.cpp|#include <curses.h>|src/platform/text_screen.cpp:.*curses"
+  "src/terminal/text_screen.cpp|#include <curses.h>|src/terminal/text_screen.cpp:.*curses"
   "tools/korvantelix_cli.cpp|#include \"support/memory_console.h\"|tools/korvantelix_cli.cpp:.*test fake"
 )
 for c in "${cases[@]}"; do

@@ -8,7 +8,7 @@
 
 #include "lineedit/input_form.h"
 #include "lineedit/line_editor.h"
-#include "platform/scan_codes.h"
+#include "terminal/scan_codes.h"
 #include "support/memory_console.h"
 
 namespace kv::test {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "terminal/console.h"
+#include "terminal/text_screen.h"
 
 namespace kv {
 

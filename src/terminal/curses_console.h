@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "base/program_exit.h"
-#include "platform/console.h"
-#include "platform/key_decoder.h"
-#include "platform/text_screen.h"
+#include "terminal/console.h"
+#include "terminal/key_decoder.h"
+#include "terminal/text_screen.h"
 
 struct screen;  // ncurses' SCREEN
 

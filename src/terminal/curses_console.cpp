@@ -1,4 +1,4 @@
-#include "platform/curses_console.h"
+#include "terminal/curses_console.h"
 
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "terminal/cp437.h"
+#include "terminal/key_decoder.h"
 #include "platform/services.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <array>
 #include <optional>
 
-#include "platform/cp437.h"
-#include "platform/scan_codes.h"
+#include "terminal/cp437.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {
