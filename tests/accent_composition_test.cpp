@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "lineedit/edit_session.h"
-#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

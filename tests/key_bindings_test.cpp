@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scan_codes.h"
 #include "support/form_builders.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

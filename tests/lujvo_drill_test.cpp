@@ -6,8 +6,8 @@
 
 #include "modes/modes.h"
 #include "modes/random_tanru.h"
-#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

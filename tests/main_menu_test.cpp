@@ -8,12 +8,12 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "morphology/lookups.h"
-#include "terminal/scan_codes.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "support/fakes.h"
 #include "support/memory_console.h"
 #include "support/memory_text_file.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

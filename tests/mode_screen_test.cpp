@@ -5,8 +5,8 @@
 #include <string>
 
 #include "modes/mode_turns.h"
-#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "modes/modes.h"
-#include "terminal/scan_codes.h"
 #include "support/mode_harness.h"
+#include "terminal/scan_codes.h"
 
 namespace kv {
 namespace {

@@ -10,9 +10,9 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "lexicon/dictionary_location.h"
-#include "terminal/curses_console.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
+#include "terminal/curses_console.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "modes/mode_context.h"
 #include "modes/mode_layout.h"
 #include "morphology/engine.h"
-#include "terminal/console.h"
 #include "platform/services.h"
+#include "terminal/console.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 
 #include "base/program_exit.h"
 #include "base/short_string.h"
-#include "terminal/console.h"
 #include "platform/services.h"
+#include "terminal/console.h"
 
 namespace kv {
 

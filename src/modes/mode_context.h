@@ -7,8 +7,8 @@
 #include "lineedit/line_editor.h"
 #include "modes/mode_layout.h"
 #include "morphology/engine.h"
-#include "terminal/console.h"
 #include "platform/services.h"
+#include "terminal/console.h"
 
 namespace kv {
 

@@ -13,8 +13,8 @@
 #include "lexicon/rafsi_index.h"
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
-#include "terminal/console.h"
 #include "platform/services.h"
+#include "terminal/console.h"
 
 namespace kv {
 

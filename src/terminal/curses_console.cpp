@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services.h"
 #include "terminal/cp437.h"
 #include "terminal/key_decoder.h"
-#include "platform/services.h"
 
 namespace kv {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "terminal/curses_console.h"
 #include "platform/services.h"
+#include "terminal/curses_console.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "lineedit/input_form.h"
 #include "lineedit/line_editor.h"
-#include "terminal/scan_codes.h"
 #include "support/memory_console.h"
+#include "terminal/scan_codes.h"
 
 namespace kv::test {
 
