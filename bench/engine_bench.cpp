@@ -79,9 +79,8 @@ void BM_BuildRafsiIndex(benchmark::State& state) {
   const kv::Lexicon& lexicon = Loaded();
   for (auto _ : state) {
     kv::RafsiIndex index;
-    bool flag = false;
-    kv::Text80 text;
-    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, flag, text);
+    kv::TurnError error;
+    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, error);
     benchmark::DoNotOptimize(index.Items.data());
   }
 }
@@ -104,11 +103,10 @@ void BM_FormAllLujvo(benchmark::State& state) {
   kv::TanruRecord filled;
   kv::CandidateList unused;
   kv::ClearTanru(filled, unused, kv::MaxTanruComponents);
-  bool flag = false;
-  kv::Text80 text;
-  kv::TakeKeywords(Tanru.at(static_cast<std::size_t>(state.range(0))), filled, flag, text);
-  kv::FillFromKeywords(filled, e.dictionary, flag, text);
-  if (flag) throw std::runtime_error(text.str());
+  kv::TurnError error;
+  kv::TakeKeywords(Tanru.at(static_cast<std::size_t>(state.range(0))), filled, error);
+  kv::FillFromKeywords(filled, e.dictionary, error);
+  if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
 
   const kv::Text80 typed;
   std::int16_t typedScore = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/program_exit.h"
+#include "base/turn_error.h"
 #include "fuzz_support.h"
 #include "lexicon/dictionary_loader.h"
 #include "lexicon/rafsi_index.h"
@@ -25,10 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(dictionary.Count() <= kv::DictionaryCapacity, "the dictionary stays within its capacity");
   kv::RafsiIndex index;
-  bool errorFlag = false;
-  kv::Text80 errorText;
-  kv::BuildRafsiIndex(dictionary, index, kv::RafsiIndexCapacity, errorFlag, errorText);
-  Require(errorFlag || index.Count() <= kv::RafsiIndexCapacity, "the index stays within its capacity");
-  Require(errorFlag == !errorText.empty(), "an index error comes with its text");
+  kv::TurnError error;
+  kv::BuildRafsiIndex(dictionary, index, kv::RafsiIndexCapacity, error);
+  Require(error.ErrorFlag || index.Count() <= kv::RafsiIndexCapacity, "the index stays within its capacity");
+  Require(error.ErrorFlag == !error.ErrorText.empty(), "an index error comes with its text");
   return 0;
 }

@@ -80,10 +80,9 @@ TEST(CmavoDictionary, FitsTheProgramsTablesAndIsSortedByKeyword) {
   EXPECT_GT(d.Count(), Load(GismuDictPath).Count());
   EXPECT_LE(d.Count(), DictionaryCapacity);
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
-  EXPECT_FALSE(errorFlag) << errorText.str();
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
+  EXPECT_FALSE(error.ErrorFlag) << error.ErrorText.str();
   EXPECT_LE(index.Count(), RafsiIndexCapacity);
   for (int i = 2; i <= d.Count(); ++i) EXPECT_LT(d.Entry(i - 1).Keyword, d.Entry(i).Keyword) << i;
   for (const GismuEntry& e : d.Entries) EXPECT_EQ(FindKeyword(d, e.Keyword) > 0, true) << e.Keyword.str();

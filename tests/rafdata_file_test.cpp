@@ -178,10 +178,9 @@ TEST(RafdataFile, ShowsTheProgramTheGismuListsRafsiAndKeywords) {
 TEST(RafdataFile, FitsTheRafsiIndex) {
   const Dictionary d = LoadCommitted();
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
-  EXPECT_FALSE(errorFlag) << errorText.str();
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
+  EXPECT_FALSE(error.ErrorFlag) << error.ErrorText.str();
   // Slot 5 of every gismu, and each rafsi of slots 1 to 4.
   int expected = 0;
   for (const GismuEntry& e : d.Entries) {

@@ -413,7 +413,7 @@ bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style,
     error.ErrorFlag = true;
     error.ErrorText = *overLong;
   } else {
-    kv::TakeKeywords(words, w.Tanru, error.ErrorFlag, error.ErrorText);
+    kv::TakeKeywords(words, w.Tanru, error);
     kv::GenerateLujvoFromWords(e.lexicon, w, error);
   }
   if (error.ErrorFlag) {

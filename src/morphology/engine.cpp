@@ -7,10 +7,9 @@ void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& paus
   InitClusterTables(lexicon.clusters);
   LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause, fileName);
   if (wanted.byRafsi) {
-    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
-                     error.ErrorText);
+    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error);
   } else {
-    CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error.ErrorFlag, error.ErrorText);
+    CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error);
   }
   if (wanted.byGismu) BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
 }
