@@ -15,9 +15,7 @@
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/translation.h"
-#include "platform/system_services.h"
 #include "platform/text_file.h"
-#include "terminal/text_screen.h"
 
 namespace {
 
@@ -25,11 +23,9 @@ constexpr const char* RealDictionary = KV_DATA_DIR "/RAFDATA.ENG";
 
 void StartUp(kv::Lexicon& lexicon, kv::LexiconIndexes wanted = {}) {
   kv::DiskTextFile file;
-  kv::TextScreen screen;
-  kv::NoPause pause;
-  kv::TurnError error;
-  kv::StartEngine(lexicon, file, screen, pause, error, RealDictionary, wanted);
-  if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
+  if (const auto error = kv::StartEngine(lexicon, file, RealDictionary, wanted)) {
+    throw std::runtime_error(error->message);
+  }
 }
 
 const kv::Lexicon& Loaded() {
@@ -66,9 +62,9 @@ void BM_LoadDictionary(benchmark::State& state) {
   for (auto _ : state) {
     kv::Dictionary dictionary;
     kv::DiskTextFile file;
-    kv::TextScreen screen;
-    kv::NoPause pause;
-    kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, screen, pause, RealDictionary);
+    if (const auto error = kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, RealDictionary)) {
+      throw std::runtime_error(*error);
+    }
     benchmark::DoNotOptimize(dictionary.Entries.data());
   }
 }

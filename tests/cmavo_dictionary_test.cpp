@@ -20,8 +20,6 @@
 #include "lexicon/rafsi_index.h"
 #include "morphology/lookups.h"
 #include "platform/text_file.h"
-#include "support/fakes.h"
-#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -40,14 +38,10 @@ std::string ReadBytes(const std::string& path) {
 }
 
 Dictionary Load(const std::string& path) {
-  MemoryConsole console;
-  test::RecordingPause pause;
   DiskTextFile file;
   Dictionary dictionary;
-  try {
-    LoadDictionary(dictionary, DictionaryCapacity, file, console, pause, path);
-  } catch (const ProgramExit& exit) {
-    ADD_FAILURE() << "loading " << path << " ended the program: " << exit.message;
+  if (const auto error = LoadDictionary(dictionary, DictionaryCapacity, file, path)) {
+    ADD_FAILURE() << "loading " << path << " failed: " << *error;
   }
   return dictionary;
 }

@@ -30,7 +30,6 @@
 #include "platform/text_file.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
-#include "support/memory_console.h"
 #include "support/memory_text_file.h"
 #include "support/shipped_lexicon.h"
 
@@ -938,9 +937,7 @@ TEST(DictionaryLoaderDifferential, EveryLineGivesTheSameEntry) {
     }
     Dictionary fast;
     MemoryTextFile input(file);
-    MemoryConsole console;
-    test::RecordingPause pause;
-    LoadDictionary(fast, DictionaryCapacity, input, console, pause, "made");
+    ASSERT_EQ(LoadDictionary(fast, DictionaryCapacity, input, "made"), std::nullopt);
     ASSERT_EQ(fast.Count(), DictionaryCapacity);
 
     MemoryTextFile again(file);

@@ -1,11 +1,13 @@
 // Start-up, the title screen and the main menu: the program's one top-level loop.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/program_state.h"
 #include "base/program_exit.h"
 #include "lexicon/dictionary_loader.h"
+#include "platform/services.h"
 #include "terminal/console.h"
 
 namespace kv {
@@ -23,6 +25,15 @@ void RunMainMenu(ProgramState& state);
 struct FailedStart : ProgramExit {};
 
 inline constexpr int FailedStartStatus = 1;
+
+// Long enough to read a file error before the program ends.
+inline constexpr int FatalMessagePauseMs = 3000;
+
+// Ends a start whose dictionary could not be read: the message between
+// empty lines, a pause of 3 seconds, then FailedStart carrying it.  With no
+// message (the file's end test failed) the program ends at once and
+// silently, as a stop from outside ends it: ProgramExit, status 0.
+[[noreturn]] void EndOnFileError(Console& console, Pause& pause, const std::string& message);
 
 // The whole run: title screen, loading, menu, and the exit steps.  Returns
 // the exit status (0).  A failed start throws FailedStart (the full rafsi
