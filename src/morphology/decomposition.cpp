@@ -10,23 +10,6 @@ namespace kv {
 
 namespace {
 
-// One of "aeiouAEIOU".
-constexpr bool IsVowel(char c) {
-  switch (c) {
-    case 'a':
-    case 'e':
-    case 'i':
-    case 'o':
-    case 'u':
-    case 'A':
-    case 'E':
-    case 'I':
-    case 'O':
-    case 'U': return true;
-    default: return false;
-  }
-}
-
 // The class of each byte, either case alike: "Y", "h", "V", "C", or
 // MaybeHyphen for an r or n, whose class its neighbours decide.
 constexpr char MaybeHyphen = '?';
