@@ -20,8 +20,10 @@ void ShowTitleScreen(Console& console);
 // Draws the menu, runs the chosen modes and returns when Q or q is read.
 void RunMainMenu(ProgramState& state);
 
-// A start that failed on the dictionary: the file could not be read, or it
-// holds more than the tables do.  Status 1, with the message on the screen.
+// A start that failed on the dictionary: it could not be read, or it holds
+// more lines or rafsi than the tables do.  It carries FailedStartStatus and
+// the message the screen showed, for main to say again once the terminal is
+// given back.
 struct FailedStart : ProgramExit {};
 
 inline constexpr int FailedStartStatus = 1;
@@ -36,9 +38,10 @@ inline constexpr int FatalMessagePauseMs = 3000;
 [[noreturn]] void EndOnFileError(Console& console, Pause& pause, const std::string& message);
 
 // The whole run: title screen, loading, menu, and the exit steps.  Returns
-// the exit status (0).  A failed start throws FailedStart (the full rafsi
-// index after the exit steps, so the caller only has to show the message
-// again); any other fatal end throws ProgramExit.
+// the exit status (0).  A failed start throws FailedStart: a dictionary that
+// cannot be read after its message and pause (EndOnFileError), one with too
+// many rafsi after its message and the exit steps.  Any other fatal end
+// throws ProgramExit.
 int RunProgram(ProgramState& state, std::string_view dictionaryPath = DictionaryFileName);
 
 }  // namespace kv
