@@ -15,9 +15,7 @@
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/translation.h"
-#include "platform/system_services.h"
 #include "platform/text_file.h"
-#include "terminal/text_screen.h"
 
 namespace {
 
@@ -25,11 +23,9 @@ constexpr const char* RealDictionary = KV_DATA_DIR "/RAFDATA.ENG";
 
 void StartUp(kv::Lexicon& lexicon, kv::LexiconIndexes wanted = {}) {
   kv::DiskTextFile file;
-  kv::TextScreen screen;
-  kv::NoPause pause;
-  kv::TurnError error;
-  kv::StartEngine(lexicon, file, screen, pause, error, RealDictionary, wanted);
-  if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
+  if (const auto error = kv::StartEngine(lexicon, file, RealDictionary, wanted)) {
+    throw std::runtime_error(error->message);
+  }
 }
 
 const kv::Lexicon& Loaded() {
@@ -66,9 +62,9 @@ void BM_LoadDictionary(benchmark::State& state) {
   for (auto _ : state) {
     kv::Dictionary dictionary;
     kv::DiskTextFile file;
-    kv::TextScreen screen;
-    kv::NoPause pause;
-    kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, screen, pause, RealDictionary);
+    if (const auto error = kv::LoadDictionary(dictionary, kv::DictionaryCapacity, file, RealDictionary)) {
+      throw std::runtime_error(*error);
+    }
     benchmark::DoNotOptimize(dictionary.Entries.data());
   }
 }
@@ -79,9 +75,8 @@ void BM_BuildRafsiIndex(benchmark::State& state) {
   const kv::Lexicon& lexicon = Loaded();
   for (auto _ : state) {
     kv::RafsiIndex index;
-    bool flag = false;
-    kv::Text80 text;
-    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, flag, text);
+    kv::TurnError error;
+    kv::BuildRafsiIndex(lexicon.dictionary, index, kv::RafsiIndexCapacity, error);
     benchmark::DoNotOptimize(index.Items.data());
   }
 }
@@ -104,11 +99,10 @@ void BM_FormAllLujvo(benchmark::State& state) {
   kv::TanruRecord filled;
   kv::CandidateList unused;
   kv::ClearTanru(filled, unused, kv::MaxTanruComponents);
-  bool flag = false;
-  kv::Text80 text;
-  kv::TakeKeywords(Tanru.at(static_cast<std::size_t>(state.range(0))), filled, flag, text);
-  kv::FillFromKeywords(filled, e.dictionary, flag, text);
-  if (flag) throw std::runtime_error(text.str());
+  kv::TurnError error;
+  kv::TakeKeywords(Tanru.at(static_cast<std::size_t>(state.range(0))), filled, error);
+  kv::FillFromKeywords(filled, e.dictionary, error);
+  if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
 
   const kv::Text80 typed;
   std::int16_t typedScore = 0;

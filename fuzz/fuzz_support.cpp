@@ -7,8 +7,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "base/turn_error.h"
-#include "support/memory_console.h"
 #include "support/memory_text_file.h"
 
 namespace kv::fuzz {
@@ -50,11 +48,8 @@ std::string PickLines(const std::string& bytes) {
 Lexicon BuildLexicon() {
   Lexicon lexicon;
   MemoryTextFile file(RealDictionaryBytes());
-  MemoryConsole console;
-  NoPause pause;
-  TurnError error;
-  StartEngine(lexicon, file, console, pause, error);
-  Require(!error.ErrorFlag && lexicon.dictionary.Count() > 1000, "the real dictionary loads");
+  const bool failed = StartEngine(lexicon, file).has_value();
+  Require(!failed && lexicon.dictionary.Count() > 1000, "the real dictionary loads");
   return lexicon;
 }
 

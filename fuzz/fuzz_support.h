@@ -9,27 +9,12 @@
 #include <string_view>
 
 #include "morphology/engine.h"
-#include "platform/services.h"
 
 namespace kv::fuzz {
 
 // A broken property ends the run the way a crash does, so that the fuzzer
 // keeps the input and the replay test fails.
 void Require(bool holds, const char* property);
-
-class NoPause : public Pause {
- public:
-  void Milliseconds(int) override {}
-};
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(std::uint32_t seed) : seed_(seed) {}
-  std::uint32_t Seed() override { return seed_; }
-
- private:
-  std::uint32_t seed_;
-};
 
 // The bytes of data/RAFDATA.ENG.
 const std::string& RealDictionaryBytes();

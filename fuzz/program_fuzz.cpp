@@ -13,18 +13,19 @@
 #include "app/startup.h"
 #include "fuzz_support.h"
 #include "platform/system_services.h"
+#include "support/fakes.h"
 #include "support/memory_console.h"
 #include "support/memory_text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;
   kv::fuzz::ByteReader in(data, size);
-  kv::fuzz::FixedClock clock(in.Byte());
+  kv::test::FixedClock clock(in.Byte());
   kv::MemoryConsole console;
   kv::ScriptedKeyboard keys;
   keys.Type(in.Rest());
   kv::MersenneRandom random;
-  kv::fuzz::NoPause pause;
+  kv::test::NoPause pause;
   kv::MemoryTextFile file(kv::fuzz::SmallDictionaryBytes());
   auto state = std::make_unique<kv::ProgramState>(kv::Platform{console, keys, clock, random, pause, file});
   try {

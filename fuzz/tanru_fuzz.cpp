@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int16_t& lujvoFormedCount = work.LujvoFormedCount;
   kv::ClearTanru(work.Tanru, work.Candidates, kv::MaxTanruComponents);
   kv::TurnError error;
-  kv::TakeKeywords(keywords, work.Tanru, error.ErrorFlag, error.ErrorText);
+  kv::TakeKeywords(keywords, work.Tanru, error);
   kv::GenerateLujvo(lexicon, work, error);
   Require(error.ErrorFlag == !error.ErrorText.empty(), "an error comes with its text, and only an error");
   Require(tanru.Count <= kv::MaxTanruComponents, "at most six components");

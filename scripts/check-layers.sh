@@ -1,57 +1,125 @@
 #!/usr/bin/env bash
-# Checks that every floor of src/ includes only its own floor and those
-# below it, that curses is included by the curses backend alone, and that
-# no product code includes the test fakes.
+# Checks that every floor of src/ includes and links only its own floor and
+# those below it, that tools/, bench/ and fuzz/ keep to the floors they may
+# use, that curses is included by the curses backend alone, and that no
+# product code includes the test fakes.
 #   check-layers.sh [SOURCE_ROOT]     (default: the repository this script is in)
-# Prints each offending include and exits 1 when there is any.
+# Prints each offending include or link (file:line, the floor, what it
+# reaches) and exits 1 when there is any.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-# Each floor and the floors it may include, its own among them.
-declare -A allowed=(
-  [base]="base"
-  [platform]="base platform"
-  [terminal]="base platform terminal"
-  [lexicon]="base platform terminal lexicon"
-  [morphology]="base platform terminal lexicon morphology"
-  [lineedit]="base platform terminal lineedit"
-  [modes]="base platform terminal lexicon morphology lineedit modes"
-  [app]="base platform terminal lexicon morphology lineedit modes app"
-)
+# Each floor and what it may use, its own floor among them.  A floor that
+# has no folder yet simply has nothing to check.
+floors='
+base: base
+platform: platform base
+terminal: terminal platform base
+lexicon: lexicon platform base
+morphology: morphology lexicon platform base
+words: words morphology lexicon platform base
+lineedit: lineedit terminal platform base
+modes: modes lineedit morphology lexicon terminal platform base
+app: app modes lineedit words morphology lexicon terminal platform base
+cli: cli words morphology lexicon platform base
+'
+# The folders outside src/: the CLI's main and the dictionary converter,
+# the benchmarks, and the fuzz targets, which drive the whole program and
+# share the tests' fakes ("support").
+outside='
+tools: cli words morphology lexicon platform base
+bench: words cli morphology lexicon platform base
+fuzz: app modes lineedit cli words morphology lexicon terminal platform base support
+'
 
 status=0
-complain() {
-  echo "$1"
-  status=1
-}
 
-for floor in "${!allowed[@]}"; do
-  [[ -d "$root/src/$floor" ]] || continue
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    target=$(sed -E 's/^[^"]*"([^"/]+)\/.*$/\1/' <<<"$rest")
-    [[ " ${allowed[$floor]} " == *" $target "* ]] && continue
-    complain "${file#"$root"/}:$line: the $floor floor includes a file of '$target'"
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$root/src/$floor")
-done
-
-# Folders under src/ that are not floors would escape the check above.
+# Folders under src/ that are not floors would escape the check below.
 for dir in "$root"/src/*/; do
+  [[ -d $dir ]] || continue
   name=$(basename "$dir")
-  [[ -n "${allowed[$name]+set}" ]] || complain "src/$name: not a floor of the layer map"
+  grep -q "^$name:" <<<"$floors" || {
+    echo "src/$name: not a floor of the layer map"
+    status=1
+  }
 done
 
-while IFS= read -r hit; do
-  [[ "${hit%%:*}" == "$root/src/terminal/curses_console.cpp" ]] && continue
-  complain "${hit#"$root"/}: only src/terminal/curses_console.cpp may include curses"
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]n?cursesw?/?[a-z]*\.h[>"]' "$root/src" "$root/tools" \
-           "$root/bench" 2>/dev/null)
+trees=()
+for tree in src tools bench fuzz; do [[ -d "$root/$tree" ]] && trees+=("$root/$tree"); done
+[[ ${#trees[@]} -gt 0 ]] || exit $status
 
-while IFS= read -r hit; do
-  complain "${hit#"$root"/}: product code includes a test fake"
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"support/' "$root/src" "$root/tools" "$root/bench" \
-           2>/dev/null)
+# One pass over every include line and every CMake line that names a kv_
+# target.
+{
+  grep -rnIE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
+    --include=CMakeLists.txt '^[[:space:]]*#[[:space:]]*include|kv_[a-z]' "${trees[@]}" || true
+} |
+  awk -v root="$root/" -v floors="$floors" -v outside="$outside" '
+    function load(text, into,    lines, n, i, parts) {
+      n = split(text, lines, "\n")
+      for (i = 1; i <= n; ++i) {
+        if (split(lines[i], parts, ":") < 2) continue
+        into[parts[1]] = " " parts[2] " "
+      }
+    }
+    function may(scope, what) { return index(allowed[scope], " " what " ") > 0 }
+    function complain(text) { print text; bad = 1 }
+    BEGIN {
+      load(floors, allowed)
+      load(floors, isFloor)
+      load(outside, allowed)
+      product["src"] = product["tools"] = product["bench"] = 1
+    }
+    {
+      # path:line:text, the path relative to the root
+      first = index($0, ":")
+      path = substr($0, 1, first - 1)
+      rest = substr($0, first + 1)
+      second = index(rest, ":")
+      line = substr(rest, 1, second - 1)
+      text = substr(rest, second + 1)
+      rel = substr(path, length(root) + 1)
+      split(rel, parts, "/")
+      top = parts[1]
+      if (top == "src") {
+        scope = parts[2]
+        if (!(scope in isFloor)) next  # not a floor: named above
+        who = "the " scope " floor"
+      } else {
+        scope = top
+        who = "the " top " folder"
+      }
+      where = rel ":" line ": " who
+
+      if (parts[length(parts)] == "CMakeLists.txt") {
+        if (text ~ /^[[:space:]]*#/) next
+        while (match(text, /kv_[a-z_]+/)) {
+          target = substr(text, RSTART, RLENGTH)
+          text = substr(text, RSTART + RLENGTH)
+          of = substr(target, 4)
+          if (of == "curses") of = "terminal"
+          if ((of in isFloor) && !may(scope, of)) complain(where " links " target ", a target of \047" of "\047")
+        }
+        next
+      }
+
+      if (text !~ /^[[:space:]]*#[[:space:]]*include/) next
+      if (match(text, /[<"]n?cursesw?\/?[a-z]*\.h[>"]/)) {
+        if (rel != "src/terminal/curses_console.cpp")
+          complain(where " includes " substr(text, RSTART, RLENGTH) \
+                   ": only src/terminal/curses_console.cpp may include curses")
+        next
+      }
+      if (!match(text, /"[^"\/]+\/[^"]*"/)) next
+      included = substr(text, RSTART, RLENGTH)
+      of = substr(included, 2, index(included, "/") - 2)
+      if (of == "support" && (top in product)) {
+        complain(where " includes " included ": product code includes a test fake")
+      } else if (!may(scope, of)) {
+        complain(where " includes " included ", a file of \047" of "\047")
+      }
+    }
+    END { exit bad }
+  ' || status=1
 
 exit $status

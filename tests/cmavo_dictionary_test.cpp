@@ -20,8 +20,6 @@
 #include "lexicon/rafsi_index.h"
 #include "morphology/lookups.h"
 #include "platform/text_file.h"
-#include "support/fakes.h"
-#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -40,14 +38,10 @@ std::string ReadBytes(const std::string& path) {
 }
 
 Dictionary Load(const std::string& path) {
-  MemoryConsole console;
-  test::RecordingPause pause;
   DiskTextFile file;
   Dictionary dictionary;
-  try {
-    LoadDictionary(dictionary, DictionaryCapacity, file, console, pause, path);
-  } catch (const ProgramExit& exit) {
-    ADD_FAILURE() << "loading " << path << " ended the program: " << exit.message;
+  if (const auto error = LoadDictionary(dictionary, DictionaryCapacity, file, path)) {
+    ADD_FAILURE() << "loading " << path << " failed: " << *error;
   }
   return dictionary;
 }
@@ -80,10 +74,9 @@ TEST(CmavoDictionary, FitsTheProgramsTablesAndIsSortedByKeyword) {
   EXPECT_GT(d.Count(), Load(GismuDictPath).Count());
   EXPECT_LE(d.Count(), DictionaryCapacity);
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
-  EXPECT_FALSE(errorFlag) << errorText.str();
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
+  EXPECT_FALSE(error.ErrorFlag) << error.ErrorText.str();
   EXPECT_LE(index.Count(), RafsiIndexCapacity);
   for (int i = 2; i <= d.Count(); ++i) EXPECT_LT(d.Entry(i - 1).Keyword, d.Entry(i).Keyword) << i;
   for (const GismuEntry& e : d.Entries) EXPECT_EQ(FindKeyword(d, e.Keyword) > 0, true) << e.Keyword.str();

@@ -47,22 +47,20 @@ TEST(ClassifyLetters, GivesOneClassPerCharacter) {
   for (const ClassCase& c : cases) {
     SCOPED_TRACE(c.word);
     Text80 pattern = "stale";
-    bool flag = false;
-    Text80 text;
-    ClassifyLetters(Text80(c.word), pattern, flag, text);
+    TurnError error;
+    ClassifyLetters(Text80(c.word), pattern, error);
     EXPECT_EQ(pattern.str(), c.pattern);
-    EXPECT_EQ(flag, c.error);
-    EXPECT_EQ(text.str(), c.error ? EndsInConsonant : "");
+    EXPECT_EQ(error.ErrorFlag, c.error);
+    EXPECT_EQ(error.ErrorText.str(), c.error ? EndsInConsonant : "");
   }
 }
 
 TEST(ClassifyLetters, NeverClearsAnEarlierError) {
   Text80 pattern;
-  bool flag = true;
-  Text80 text = "earlier";
-  ClassifyLetters(Text80("gerku"), pattern, flag, text);
-  EXPECT_TRUE(flag);
-  EXPECT_EQ(text, "earlier");
+  TurnError error{true, Text80("earlier")};
+  ClassifyLetters(Text80("gerku"), pattern, error);
+  EXPECT_TRUE(error.ErrorFlag);
+  EXPECT_EQ(error.ErrorText, "earlier");
 }
 
 using Pieces = std::vector<std::pair<std::string, int>>;
@@ -118,15 +116,13 @@ TEST(SplitIntoRafsi, CutsRafsiByShapeAndReportsEveryFailure) {
     SCOPED_TRACE(c.word);
     const Text80 word(c.word);
     Text80 pattern;
-    bool classFlag = false;
-    Text80 classText;
-    ClassifyLetters(word, pattern, classFlag, classText);
+    TurnError classError;
+    ClassifyLetters(word, pattern, classError);
     ASSERT_EQ(pattern.str(), c.pattern);
 
     TanruRecord tanru;
-    bool flag = false;
-    Text80 text = "replaced on error";
-    SplitIntoRafsi(word, pattern, tanru, 6, flag, text);
+    TurnError error{false, Text80("replaced on error")};
+    SplitIntoRafsi(word, pattern, tanru, 6, error);
     Pieces got;
     for (int i = 1; i <= tanru.Count; ++i) {
       const TanruComponent& comp = tanru.Components[i];
@@ -136,17 +132,16 @@ TEST(SplitIntoRafsi, CutsRafsiByShapeAndReportsEveryFailure) {
     }
     EXPECT_EQ(got, c.pieces);
     const bool wantError = std::string(c.error).size() > 0;
-    EXPECT_EQ(flag, wantError);
-    EXPECT_EQ(text.str(), wantError ? c.error : "replaced on error");
+    EXPECT_EQ(error.ErrorFlag, wantError);
+    EXPECT_EQ(error.ErrorText.str(), wantError ? c.error : "replaced on error");
   }
 }
 
 TEST(SplitIntoRafsi, TheLimitNamesItselfAndNeverPassesTheRecord) {
   const Text80 word("blablabla");
   Text80 pattern;
-  bool flag = false;
-  Text80 text;
-  ClassifyLetters(word, pattern, flag, text);
+  TurnError classError;
+  ClassifyLetters(word, pattern, classError);
 
   struct Case {
     std::uint8_t limit;
@@ -161,22 +156,20 @@ TEST(SplitIntoRafsi, TheLimitNamesItselfAndNeverPassesTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.limit));
     TanruRecord tanru;
-    bool f = false;
-    Text80 t;
-    SplitIntoRafsi(word, pattern, tanru, c.limit, f, t);
+    TurnError error;
+    SplitIntoRafsi(word, pattern, tanru, c.limit, error);
     EXPECT_EQ(tanru.Count, c.kept);
-    EXPECT_EQ(t.str(), c.error);
+    EXPECT_EQ(error.ErrorText.str(), c.error);
   }
 
   // A limit above the record's six components stops at six.
   const Text80 seven("blablablablablablabla");
-  ClassifyLetters(seven, pattern, flag, text);
+  ClassifyLetters(seven, pattern, classError);
   TanruRecord tanru;
-  bool f = false;
-  Text80 t;
-  SplitIntoRafsi(seven, pattern, tanru, 9, f, t);
+  TurnError error;
+  SplitIntoRafsi(seven, pattern, tanru, 9, error);
   EXPECT_EQ(tanru.Count, 6);
-  EXPECT_EQ(t, "Too many rafsi; maximum is 6");
+  EXPECT_EQ(error.ErrorText, "Too many rafsi; maximum is 6");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "platform/text_file.h"
 #include "support/fakes.h"
 #include "support/memory_console.h"
@@ -31,23 +32,24 @@ std::vector<std::string> DescribeAll(const Dictionary& d) {
   return out;
 }
 
-// What a fatal end of the loader left behind.
+// What a fatal end of the start-up's load left behind.
 struct LoadOutcome {
   bool ended = false;
   std::string message;
   std::vector<int> pauses;
 };
 
+// Loads as start-up does, and ends as it does when the load fails.
 LoadOutcome Load(Dictionary& dictionary, TextFile& file, MemoryConsole& console,
                  std::int16_t capacity = DictionaryCapacity) {
   RecordingPause pause;
   LoadOutcome outcome;
   try {
-    LoadDictionary(dictionary, capacity, file, console, pause);
+    if (const auto error = LoadDictionary(dictionary, capacity, file)) EndOnFileError(console, pause, *error);
   } catch (const ProgramExit& exit) {
     outcome.ended = true;
     outcome.message = exit.message;
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(exit.status, exit.message.empty() ? 0 : FailedStartStatus);
   }
   outcome.pauses = pause.pauses;
   return outcome;
@@ -129,7 +131,9 @@ TEST(LoadDictionary, ReadsTheFixtureFileFromDisk) {
   RecordingPause pause;
   DiskTextFile file;
   Dictionary dictionary;
-  LoadDictionary(dictionary, DictionaryCapacity, file, console, pause, KV_FIXTURE_DIR "/rafdata_small.eng");
+  if (const auto error =
+          LoadDictionary(dictionary, DictionaryCapacity, file, KV_FIXTURE_DIR "/rafdata_small.eng"))
+    EndOnFileError(console, pause, *error);
   EXPECT_EQ(DescribeAll(dictionary), (std::vector<std::string>{
                                          "UTTER|BACRU|[   ][   ][ba'u][bacr][bacru]|00457",
                                          "RUN FAST|BAJRA|[baj][   ][][bajr][bajra]|10057",

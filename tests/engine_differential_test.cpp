@@ -30,7 +30,6 @@
 #include "platform/text_file.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
-#include "support/memory_console.h"
 #include "support/memory_text_file.h"
 #include "support/shipped_lexicon.h"
 
@@ -222,8 +221,7 @@ void SortRange(std::vector<RafsiIndexItem>& items, int l, int r) {
   if (i < r) reference::SortRange(items, i, r);
 }
 
-void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capacity, bool& flag,
-                     Text80& text) {
+void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capacity, TurnError& error) {
   index.Items.clear();
   for (int i = 1; i <= d.Count(); ++i) {
     for (std::size_t k = 1; k <= 5; ++k) {
@@ -232,15 +230,15 @@ void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capaci
         index.Items.push_back(
             RafsiIndexItem{Text5(TrimRight(d.Entry(i).Rafsi[k])), static_cast<std::int16_t>(i)});
       } else {
-        flag = true;
-        text = "Too many rafsi for table - contact programmer.";
+        error.ErrorFlag = true;
+        error.ErrorText = "Too many rafsi for table - contact programmer.";
       }
     }
   }
   if (index.Count() > 0) reference::SortRange(index.Items, 1, index.Count());
 }
 
-void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& text) {
+void ClassifyLetters(const Text80& word, Text80& pattern, TurnError& error) {
   constexpr std::string_view Vowels = "aeiouAEIOU";
   const auto vowel = [&](char c) { return Vowels.find(c) != std::string_view::npos; };
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
@@ -262,8 +260,8 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& te
     pattern.Append(cls);
   }
   if (n > 0 && pattern.At1(n) == 'C') {
-    flag = true;
-    text = "Bad lujvo.  Can't end with a consonant.";
+    error.ErrorFlag = true;
+    error.ErrorText = "Bad lujvo.  Can't end with a consonant.";
   }
 }
 
@@ -290,14 +288,14 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key) {
   }
 }
 
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& index, bool& flag,
-                   Text80& text) {
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& index, TurnError& error) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[i];
     const std::int16_t p = reference::FindRafsi(index, c.Rafsi[1]);
     if (p == 0) {
-      flag = true;
-      if (text.empty()) text = "Cannot find \"" + std::string(c.Rafsi[1].view()) + "\" in the dictionary";
+      error.ErrorFlag = true;
+      if (error.ErrorText.empty())
+        error.ErrorText = "Cannot find \"" + std::string(c.Rafsi[1].view()) + "\" in the dictionary";
       continue;
     }
     const GismuEntry& e = d.Entry(index.Item(p).EntryNo);
@@ -409,9 +407,8 @@ struct MadeDictionary {
   [[nodiscard]] Lexicon AsLexicon() const {
     Lexicon lexicon;
     lexicon.dictionary = dictionary;
-    bool flag = false;
-    Text80 text;
-    BuildRafsiLookup(dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, flag, text);
+    TurnError error;
+    BuildRafsiLookup(dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error);
     lexicon.clusters = test::Tables();
     return lexicon;
   }
@@ -469,9 +466,8 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool, bool uni
       }
     }
   }
-  bool flag = false;
-  Text80 text;
-  BuildRafsiIndex(made.dictionary, made.index, RafsiIndexCapacity, flag, text);
+  TurnError error;
+  BuildRafsiIndex(made.dictionary, made.index, RafsiIndexCapacity, error);
   return made;
 }
 
@@ -482,9 +478,8 @@ const MadeDictionary& Shipped() {
   static const MadeDictionary shipped = [] {
     MadeDictionary m;
     m.dictionary = test::ShippedLexicon().lexicon.dictionary;
-    bool flag = false;
-    Text80 text;
-    BuildRafsiIndex(m.dictionary, m.index, RafsiIndexCapacity, flag, text);
+    TurnError error;
+    BuildRafsiIndex(m.dictionary, m.index, RafsiIndexCapacity, error);
     return m;
   }();
   return shipped;
@@ -560,9 +555,8 @@ FormCase MakeFormCase(std::mt19937& rng, const Dictionary& d, int n) {
     keyword = rng() % 40 == 0 ? Text20("NO SUCH KEYWORD")
                               : d.Entry(1 + static_cast<int>(rng() % d.Entries.size())).Keyword;
   }
-  bool flag = false;
-  Text80 text;
-  FillFromKeywords(c.tanru, d, flag, text);
+  TurnError error;
+  FillFromKeywords(c.tanru, d, error);
   if (rng() % 8 == 0) {
     // What an earlier turn left: hyphens everywhere and a filled list.
     for (TanruComponent& comp : c.tanru.Components) comp.Hyphen = "y";
@@ -669,18 +663,19 @@ struct SplitOutcome {
   CandidateList list;
   std::int16_t typedScore = 0;
   std::int16_t count = 0;
-  bool flag = false;
-  Text80 text;
+  TurnError error;
 
   [[nodiscard]] bool Same(const SplitOutcome& o) const {
     return word == o.word && pattern == o.pattern && SameRecords(tanru, o.tanru) && SameLists(list, o.list) &&
-           typedScore == o.typedScore && count == o.count && flag == o.flag && text == o.text;
+           typedScore == o.typedScore && count == o.count && error.ErrorFlag == o.error.ErrorFlag &&
+           error.ErrorText == o.error.ErrorText;
   }
 
   [[nodiscard]] std::string Describe() const {
     return "word '" + Show(word) + "' pattern '" + Show(pattern) + "' typed score " +
            std::to_string(typedScore) + " count " + std::to_string(count) + " error " +
-           (flag ? "yes" : "no") + " '" + Show(text) + "'\n" + kv::Describe(tanru) + kv::Describe(list);
+           (error.ErrorFlag ? "yes" : "no") + " '" + Show(error.ErrorText) + "'\n" + kv::Describe(tanru) +
+           kv::Describe(list);
   }
 };
 
@@ -688,14 +683,15 @@ struct SplitOutcome {
 void ReferenceTranslate(const MadeDictionary& m, SplitOutcome& o) {
   o.typedScore = 0;
   o.word = TrimRight(o.word);
-  if (!o.flag) reference::ClassifyLetters(o.word, o.pattern, o.flag, o.text);
-  if (!o.flag) SplitIntoRafsi(o.word, o.pattern, o.tanru, MaxRafsiInTypedLujvo, o.flag, o.text);
-  if (!o.flag) reference::FormAllLujvo(Clusters(), o.tanru, o.list, o.word, o.typedScore, o.count);
-  if (!o.flag && o.typedScore == 0) {
-    o.flag = true;
-    o.text = "Invalid form for lujvo";
+  TurnError& error = o.error;
+  if (!error.ErrorFlag) reference::ClassifyLetters(o.word, o.pattern, error);
+  if (!error.ErrorFlag) SplitIntoRafsi(o.word, o.pattern, o.tanru, MaxRafsiInTypedLujvo, error);
+  if (!error.ErrorFlag) reference::FormAllLujvo(Clusters(), o.tanru, o.list, o.word, o.typedScore, o.count);
+  if (!error.ErrorFlag && o.typedScore == 0) {
+    error.ErrorFlag = true;
+    error.ErrorText = "Invalid form for lujvo";
   }
-  if (!o.flag) reference::FillFromRafsi(o.tanru, m.dictionary, m.index, o.flag, o.text);
+  if (!error.ErrorFlag) reference::FillFromRafsi(o.tanru, m.dictionary, m.index, error);
 }
 
 void RunSplits(std::uint32_t seed, int words, bool shipped) {
@@ -718,10 +714,10 @@ void RunSplits(std::uint32_t seed, int words, bool shipped) {
       work.TypedWord = slow.word;
       TurnError error;
       TranslateLujvo(lexicon, work, error);
-      SplitOutcome fast{work.TypedWord,      work.LetterPattern,    work.Tanru,      work.Candidates,
-                        work.TypedWordScore, work.LujvoFormedCount, error.ErrorFlag, error.ErrorText};
+      SplitOutcome fast{work.TypedWord,      work.LetterPattern,    work.Tanru, work.Candidates,
+                        work.TypedWordScore, work.LujvoFormedCount, error};
       ReferenceTranslate(m, slow);
-      if (!slow.flag) ++accepted;
+      if (!slow.error.ErrorFlag) ++accepted;
       mismatches.Note(fast.Same(slow),
                       [&] { return "fast\n" + fast.Describe() + "reference\n" + slow.Describe(); });
     }
@@ -805,9 +801,8 @@ TEST(RafsiLookupDifferential, NamesTheSameEntryAsTheStatedSearch) {
                    : MakeDictionary(rng, run == 0 ? 0 : 1 + static_cast<int>(rng() % (run < 390 ? 60 : 1500)),
                                     1 + static_cast<int>(rng() % 40), unique);
     RafsiIndex lookup;
-    bool flag = false;
-    Text80 text;
-    BuildRafsiLookup(made.dictionary, lookup, RafsiIndexCapacity, flag, text);
+    TurnError error;
+    BuildRafsiLookup(made.dictionary, lookup, RafsiIndexCapacity, error);
     if (!lookup.ByText.Empty()) ++tables;
     bool repeats = false;
     for (std::size_t i = 1; i < made.index.Items.size(); ++i) {
@@ -877,21 +872,19 @@ TEST(RafsiIndexDifferential, BuildsTheSameItemsInTheSameOrder) {
     const std::int16_t capacity = run % 7 == 0 ? static_cast<std::int16_t>(rng() % 300) : RafsiIndexCapacity;
     RafsiIndex fast;
     RafsiIndex slow;
-    bool fastFlag = false;
-    bool slowFlag = false;
-    Text80 fastText;
-    Text80 slowText;
-    BuildRafsiIndex(made.dictionary, fast, capacity, fastFlag, fastText);
-    reference::BuildRafsiIndex(made.dictionary, slow, capacity, slowFlag, slowText);
+    TurnError fastError;
+    TurnError slowError;
+    BuildRafsiIndex(made.dictionary, fast, capacity, fastError);
+    reference::BuildRafsiIndex(made.dictionary, slow, capacity, slowError);
     for (std::size_t k = 1; k < slow.Items.size(); ++k)
       repeated += slow.Items[k].Rafsi == slow.Items[k - 1].Rafsi;
-    mismatches.Note(Describe(fast) == Describe(slow) && fastFlag == slowFlag && fastText == slowText,
+    mismatches.Note(Describe(fast) == Describe(slow) && fastError.ErrorFlag == slowError.ErrorFlag &&
+                        fastError.ErrorText == slowError.ErrorText,
                     [&] { return "fast\n" + Describe(fast) + "reference\n" + Describe(slow); });
   }
   RafsiIndex slow;
-  bool flag = false;
-  Text80 text;
-  reference::BuildRafsiIndex(Shipped().dictionary, slow, RafsiIndexCapacity, flag, text);
+  TurnError error;
+  reference::BuildRafsiIndex(Shipped().dictionary, slow, RafsiIndexCapacity, error);
   mismatches.Note(Describe(Shipped().index) == Describe(slow),
                   [] { return std::string("the shipped dictionary's index differs"); });
   EXPECT_EQ(mismatches.count, 0);
@@ -944,9 +937,7 @@ TEST(DictionaryLoaderDifferential, EveryLineGivesTheSameEntry) {
     }
     Dictionary fast;
     MemoryTextFile input(file);
-    MemoryConsole console;
-    test::RecordingPause pause;
-    LoadDictionary(fast, DictionaryCapacity, input, console, pause, "made");
+    ASSERT_EQ(LoadDictionary(fast, DictionaryCapacity, input, "made"), std::nullopt);
     ASSERT_EQ(fast.Count(), DictionaryCapacity);
 
     MemoryTextFile again(file);

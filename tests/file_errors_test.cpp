@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "platform/text_file.h"
 #include "support/fakes.h"
 #include "support/memory_console.h"
@@ -69,19 +70,24 @@ class PendingResultFile : public MemoryTextFile {
   explicit PendingResultFile(std::int16_t code) : MemoryTextFile("") { result_ = code; }
 };
 
-TEST(CheckFileResult, ZeroWritesNothingAndDoesNotPause) {
+// Takes the result as start-up does, and ends as it does on an error.
+void Check(TextFile& file, Console& console, Pause& pause) {
+  if (const auto error = TakeFileError(file)) EndOnFileError(console, pause, *error);
+}
+
+TEST(TakeFileError, ZeroWritesNothingAndDoesNotPause) {
   MemoryConsole console;
   console.GotoXY(5, 7);
   RecordingPause pause;
   PendingResultFile file(0);
-  CheckFileResult(file, console, pause);
+  Check(file, console, pause);
   EXPECT_TRUE(pause.pauses.empty());
   EXPECT_EQ(console.WhereX(), 5);
   EXPECT_EQ(console.WhereY(), 7);
   for (int row = 1; row <= ScreenRows; ++row) EXPECT_EQ(console.RowText(row), "");
 }
 
-TEST(CheckFileResult, WritesTheCodeAndMessageBetweenEmptyLinesPausesAndEnds) {
+TEST(TakeFileError, WritesTheCodeAndMessageBetweenEmptyLinesPausesAndEnds) {
   const struct {
     std::int16_t code;
     const char* line;
@@ -97,10 +103,10 @@ TEST(CheckFileResult, WritesTheCodeAndMessageBetweenEmptyLinesPausesAndEnds) {
     RecordingPause pause;
     PendingResultFile file(c.code);
     try {
-      CheckFileResult(file, console, pause);
-      ADD_FAILURE() << "CheckFileResult returned on a failure";
+      Check(file, console, pause);
+      ADD_FAILURE() << "TakeFileError found no failure";
     } catch (const ProgramExit& exit) {
-      EXPECT_EQ(exit.status, 0);
+      EXPECT_EQ(exit.status, FailedStartStatus);
       EXPECT_EQ(exit.message, c.line);
     }
     EXPECT_EQ(console.RowText(1), "Wait.  Initializing data.");
@@ -111,7 +117,7 @@ TEST(CheckFileResult, WritesTheCodeAndMessageBetweenEmptyLinesPausesAndEnds) {
     EXPECT_EQ(console.WhereY(), 5);  // after the second empty line
     EXPECT_EQ(pause.pauses, std::vector<int>{3000});
     // The result was taken: a second check passes silently.
-    CheckFileResult(file, console, pause);
+    Check(file, console, pause);
     EXPECT_EQ(pause.pauses.size(), 1u);
   }
 }

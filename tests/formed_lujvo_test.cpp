@@ -85,7 +85,7 @@ TEST(DescribeCandidates, GivesEachListedLujvoItsRafsiHyphensAndTerms) {
     WorkingRecords w;
     TurnError error;
     ClearTanru(w.Tanru, w.Candidates, MaxTanruComponents);
-    TakeKeywords(words, w.Tanru, error.ErrorFlag, error.ErrorText);
+    TakeKeywords(words, w.Tanru, error);
     GenerateLujvo(real.lexicon, w, error);
     ASSERT_FALSE(error.ErrorFlag) << error.ErrorText.str();
     ASSERT_GT(w.Candidates.Count, 0);

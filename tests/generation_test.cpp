@@ -40,14 +40,13 @@ TEST(TakeKeywords, TakesTheFilledTextsInCapitalsAndCountsThem) {
   for (const TakeCase& c : cases) {
     SCOPED_TRACE(c.name);
     TanruRecord tanru;
-    bool flag = false;
-    Text80 text;
-    TakeKeywords(c.texts, tanru, flag, text);
+    TurnError error;
+    TakeKeywords(c.texts, tanru, error);
     std::vector<std::string> got;
     for (int i = 1; i <= tanru.Count; ++i) got.push_back(tanru.Components[i].Keyword.str());
     EXPECT_EQ(got, c.keywords);
-    EXPECT_EQ(text.str(), c.error);
-    EXPECT_EQ(flag, std::string(c.error).size() > 0);
+    EXPECT_EQ(error.ErrorText.str(), c.error);
+    EXPECT_EQ(error.ErrorFlag, std::string(c.error).size() > 0);
   }
 }
 
@@ -78,7 +77,7 @@ TEST(GenerateLujvo, RunsOnlyWhileNoErrorIsPending) {
     const CandidateList& list = work.Candidates;
     const Text80& text = error.ErrorText;
     work.LujvoFormedCount = -1;
-    TakeKeywords(c.keywords, work.Tanru, error.ErrorFlag, error.ErrorText);
+    TakeKeywords(c.keywords, work.Tanru, error);
     GenerateLujvo(lexicon, work, error);
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(text.str(), c.error);

@@ -101,11 +101,10 @@ TEST(FillFromWords, TakesKeywordsFirstAndGismuOtherwise) {
     SCOPED_TRACE(c.name);
     TanruRecord t;
     for (const std::string& w : c.words) t.Components[++t.Count].Keyword = w;
-    bool errorFlag = false;
-    Text80 errorText;
-    FillFromWords(t, d, index, errorFlag, errorText);
-    EXPECT_EQ(errorFlag, *c.error != '\0');
-    EXPECT_EQ(errorText.str(), c.error);
+    TurnError error;
+    FillFromWords(t, d, index, error);
+    EXPECT_EQ(error.ErrorFlag, *c.error != '\0');
+    EXPECT_EQ(error.ErrorText.str(), c.error);
     for (std::size_t i = 1; i <= c.words.size(); ++i) {
       const TanruComponent& comp = t.Components[i];
       EXPECT_EQ(comp.Keyword.str(), c.keywords[i - 1]) << i;
@@ -129,10 +128,9 @@ TEST(FillFromWords, AGismuGivesItsOwnEntryEvenWhenItsKeywordIsShared) {
     TanruRecord t;
     t.Count = 1;
     t.Components[1].Keyword = gismu;
-    bool errorFlag = false;
-    Text80 errorText;
-    FillFromWords(t, d, index, errorFlag, errorText);
-    EXPECT_FALSE(errorFlag);
+    TurnError error;
+    FillFromWords(t, d, index, error);
+    EXPECT_FALSE(error.ErrorFlag);
     EXPECT_EQ(t.Components[1].Gismu.str(), gismu);
     EXPECT_EQ(t.Components[1].Rafsi[1].str(), std::string(gismu) == "BANGU" ? "ban" : "tav");
   }

@@ -174,11 +174,10 @@ TEST(FillFromKeywords, CopiesGismuRafsiAndFormsAndNamesOnlyTheFirstMiss) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);
     TanruRecord t = WithKeywords(c.keys);
-    bool flag = false;
-    Text80 text(c.textBefore);
-    FillFromKeywords(t, d, flag, text);
-    EXPECT_EQ(flag, c.flag);
-    EXPECT_EQ(text.str(), c.text);
+    TurnError error{false, Text80(c.textBefore)};
+    FillFromKeywords(t, d, error);
+    EXPECT_EQ(error.ErrorFlag, c.flag);
+    EXPECT_EQ(error.ErrorText.str(), c.text);
     for (int i = 1; i <= t.Count; ++i) {
       const TanruComponent& comp = t.Components[i];
       EXPECT_EQ(comp.Keyword.str(), c.keys[static_cast<std::size_t>(i - 1)]);
@@ -199,9 +198,8 @@ TEST(FillFromKeywords, CopiesGismuRafsiAndFormsAndNamesOnlyTheFirstMiss) {
   }
   // One concrete check that does not go through the search again.
   TanruRecord t = WithKeywords({"TALK", "DOG"});
-  bool flag = false;
-  Text80 text;
-  FillFromKeywords(t, d, flag, text);
+  TurnError error;
+  FillFromKeywords(t, d, error);
   EXPECT_EQ(t.Components[1].Gismu, "tavla");
   EXPECT_EQ(t.Components[1].Rafsi[3], "ta'a");
   EXPECT_EQ(t.Components[1].Form[3], 4);
@@ -222,9 +220,8 @@ TanruRecord WithRafsi(const std::vector<std::string>& rafsi) {
 TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
   const Dictionary d = Sample();
   RafsiIndex index;
-  bool buildFlag = false;
-  Text80 buildText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, buildFlag, buildText);
+  TurnError buildError;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, buildError);
 
   struct Case {
     const char* name;
@@ -244,11 +241,10 @@ TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TanruRecord t = WithRafsi(c.rafsi);
-    bool flag = false;
-    Text80 text;
-    FillFromRafsi(t, d, index, flag, text);
-    EXPECT_EQ(flag, !c.text.empty());
-    EXPECT_EQ(text.str(), c.text);
+    TurnError error;
+    FillFromRafsi(t, d, index, error);
+    EXPECT_EQ(error.ErrorFlag, !c.text.empty());
+    EXPECT_EQ(error.ErrorText.str(), c.text);
     for (int i = 1; i <= t.Count; ++i) {
       const TanruComponent& comp = t.Components[i];
       EXPECT_EQ(comp.Keyword.str(), c.keywords[static_cast<std::size_t>(i - 1)]);
@@ -257,9 +253,8 @@ TEST(FillFromRafsi, GivesEachComponentTheGismuAndKeywordOfItsFirstRafsi) {
     }
   }
   TanruRecord t = WithRafsi({"gei"});
-  bool flag = false;
-  Text80 text;
-  FillFromRafsi(t, d, index, flag, text);
+  TurnError error;
+  FillFromRafsi(t, d, index, error);
   EXPECT_EQ(t.Components[1].Gismu, "gerku");
 }
 
@@ -269,12 +264,11 @@ TEST(FillFromRafsi, TakesTheEntryOfWhicheverEqualItemTheSearchMeets) {
   const Dictionary d =
       MakeDictionary({MakeEntry("ONE", "aaaaa", {{"sel", 1}}), MakeEntry("TWO", "bbbbb", {{"sel", 1}})});
   RafsiIndex index;
-  bool flag = false;
-  Text80 text;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, flag, text);
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
   TanruRecord t = WithRafsi({"sel"});
-  FillFromRafsi(t, d, index, flag, text);
-  EXPECT_FALSE(flag);
+  FillFromRafsi(t, d, index, error);
+  EXPECT_FALSE(error.ErrorFlag);
   EXPECT_EQ(t.Components[1].Keyword, "ONE");
 }
 

@@ -17,8 +17,6 @@
 #include "lexicon/dictionary_loader.h"
 #include "lexicon/rafsi_index.h"
 #include "platform/text_file.h"
-#include "support/fakes.h"
-#include "support/memory_console.h"
 
 namespace kv {
 namespace {
@@ -42,14 +40,10 @@ std::string Trimmed(const std::string& text) {
 }
 
 Dictionary LoadCommitted() {
-  MemoryConsole console;
-  test::RecordingPause pause;
   DiskTextFile file;
   Dictionary dictionary;
-  try {
-    LoadDictionary(dictionary, DictionaryCapacity, file, console, pause, RafdataPath);
-  } catch (const ProgramExit& exit) {
-    ADD_FAILURE() << "loading " << RafdataPath << " ended the program: " << exit.message;
+  if (const auto error = LoadDictionary(dictionary, DictionaryCapacity, file, RafdataPath)) {
+    ADD_FAILURE() << "loading " << RafdataPath << " failed: " << *error;
   }
   return dictionary;
 }
@@ -178,10 +172,9 @@ TEST(RafdataFile, ShowsTheProgramTheGismuListsRafsiAndKeywords) {
 TEST(RafdataFile, FitsTheRafsiIndex) {
   const Dictionary d = LoadCommitted();
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
-  EXPECT_FALSE(errorFlag) << errorText.str();
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
+  EXPECT_FALSE(error.ErrorFlag) << error.ErrorText.str();
   // Slot 5 of every gismu, and each rafsi of slots 1 to 4.
   int expected = 0;
   for (const GismuEntry& e : d.Entries) {

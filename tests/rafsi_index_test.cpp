@@ -57,12 +57,11 @@ TEST(BuildRafsiIndex, TakesEveryFilledSlotTrimmedAndSorted) {
     SCOPED_TRACE(c.name);
     RafsiIndex index;
     index.Items.push_back(RafsiIndexItem{"old", 9});  // a previous build is replaced
-    bool errorFlag = false;
-    Text80 errorText;
-    BuildRafsiIndex(c.dictionary, index, RafsiIndexCapacity, errorFlag, errorText);
+    TurnError error;
+    BuildRafsiIndex(c.dictionary, index, RafsiIndexCapacity, error);
     EXPECT_EQ(ItemsOf(index), c.expected);
-    EXPECT_FALSE(errorFlag);
-    EXPECT_TRUE(errorText.empty());
+    EXPECT_FALSE(error.ErrorFlag);
+    EXPECT_TRUE(error.ErrorText.empty());
   }
 }
 
@@ -105,11 +104,10 @@ Dictionary FiveRafsiEach(int n) {
 TEST(BuildRafsiIndex, FillsExactlyToCapacityWithoutError) {
   const Dictionary d = FiveRafsiEach(920);  // 4600 rafsi
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, RafsiIndexCapacity, errorFlag, errorText);
+  TurnError error;
+  BuildRafsiIndex(d, index, RafsiIndexCapacity, error);
   EXPECT_EQ(index.Count(), 4600);
-  EXPECT_FALSE(errorFlag);
+  EXPECT_FALSE(error.ErrorFlag);
   EXPECT_TRUE(
       std::is_sorted(index.Items.begin(), index.Items.end(),
                      [](const RafsiIndexItem& a, const RafsiIndexItem& b) { return a.Rafsi < b.Rafsi; }));
@@ -120,24 +118,22 @@ TEST(BuildRafsiIndex, OverflowKeepsTheFirstInDictionaryOrderAndRaisesTheError) {
   // and seventh; its other three and all of entry 3 are turned away.
   const Dictionary d = FiveRafsiEach(3);
   RafsiIndex index;
-  bool errorFlag = false;
-  Text80 errorText;
-  BuildRafsiIndex(d, index, 7, errorFlag, errorText);
+  TurnError error;
+  BuildRafsiIndex(d, index, 7, error);
   EXPECT_EQ(ItemsOf(index),
             (Items{{"a0", 1}, {"a1", 2}, {"b0", 1}, {"b1", 2}, {"c0", 1}, {"d0", 1}, {"e0", 1}}));
-  EXPECT_TRUE(errorFlag);
-  EXPECT_EQ(errorText, "Too many rafsi for table - contact programmer.");
+  EXPECT_TRUE(error.ErrorFlag);
+  EXPECT_EQ(error.ErrorText, "Too many rafsi for table - contact programmer.");
 
   // The full-size table: the 4601st rafsi raises it.
   RafsiIndex full;
-  bool fullFlag = false;
-  Text80 fullText;
+  TurnError fullError;
   Dictionary big = FiveRafsiEach(920);
   big.Entries.push_back(MakeEntry("Z", "", {{"zzz", 1}}));
-  BuildRafsiIndex(big, full, RafsiIndexCapacity, fullFlag, fullText);
+  BuildRafsiIndex(big, full, RafsiIndexCapacity, fullError);
   EXPECT_EQ(full.Count(), 4600);
-  EXPECT_TRUE(fullFlag);
-  EXPECT_EQ(fullText, "Too many rafsi for table - contact programmer.");
+  EXPECT_TRUE(fullError.ErrorFlag);
+  EXPECT_EQ(fullError.ErrorText, "Too many rafsi for table - contact programmer.");
 }
 
 // Without building the index, or building the table in its place, the
@@ -163,32 +159,27 @@ TEST(CheckRafsiIndexRoom, RaisesWhatBuildingTheSortedIndexWouldRaise) {
   };
   for (const auto& c : cases) {
     RafsiIndex index;
-    bool builtFlag = false;
-    Text80 builtText;
-    BuildRafsiIndex(c.dictionary, index, c.capacity, builtFlag, builtText);
-    bool checkedFlag = false;
-    Text80 checkedText;
-    CheckRafsiIndexRoom(c.dictionary, c.capacity, checkedFlag, checkedText);
+    TurnError built;
+    BuildRafsiIndex(c.dictionary, index, c.capacity, built);
+    TurnError checked;
+    CheckRafsiIndexRoom(c.dictionary, c.capacity, checked);
     RafsiIndex lookup;
-    bool lookupFlag = false;
-    Text80 lookupText;
-    BuildRafsiLookup(c.dictionary, lookup, c.capacity, lookupFlag, lookupText);
-    EXPECT_EQ(checkedFlag, c.overflows) << c.name;
-    EXPECT_EQ(checkedFlag, builtFlag) << c.name;
-    EXPECT_EQ(checkedText, builtText) << c.name;
-    EXPECT_EQ(lookupFlag, builtFlag) << c.name;
-    EXPECT_EQ(lookupText, builtText) << c.name;
+    TurnError lookupError;
+    BuildRafsiLookup(c.dictionary, lookup, c.capacity, lookupError);
+    EXPECT_EQ(checked.ErrorFlag, c.overflows) << c.name;
+    EXPECT_EQ(checked.ErrorFlag, built.ErrorFlag) << c.name;
+    EXPECT_EQ(checked.ErrorText, built.ErrorText) << c.name;
+    EXPECT_EQ(lookupError.ErrorFlag, built.ErrorFlag) << c.name;
+    EXPECT_EQ(lookupError.ErrorText, built.ErrorText) << c.name;
   }
 }
 
 TEST(BuildRafsiIndex, NeverClearsAnEarlierError) {
   RafsiIndex index;
-  bool errorFlag = true;
-  Text80 errorText = "earlier";
-  BuildRafsiIndex(MakeDictionary({MakeEntry("A", "", {{"abc", 1}})}), index, RafsiIndexCapacity, errorFlag,
-                  errorText);
-  EXPECT_TRUE(errorFlag);
-  EXPECT_EQ(errorText, "earlier");
+  TurnError error{true, Text80("earlier")};
+  BuildRafsiIndex(MakeDictionary({MakeEntry("A", "", {{"abc", 1}})}), index, RafsiIndexCapacity, error);
+  EXPECT_TRUE(error.ErrorFlag);
+  EXPECT_EQ(error.ErrorText, "earlier");
 }
 
 }  // namespace

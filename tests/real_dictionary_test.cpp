@@ -140,7 +140,7 @@ Generated Generate(const std::vector<std::string_view>& keywords) {
   const CandidateList& list = work.Candidates;
   ClearTanru(work.Tanru, work.Candidates, 6);
   Generated g;
-  TakeKeywords(keywords, work.Tanru, error.ErrorFlag, error.ErrorText);
+  TakeKeywords(keywords, work.Tanru, error);
   GenerateLujvo(e.lexicon, work, error);
   g.count = work.LujvoFormedCount;
   g.error = error.ErrorText.str();

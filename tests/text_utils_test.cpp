@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 namespace {
@@ -59,6 +60,16 @@ TEST(ToUpper, CapitalisesOnlyAtoZ) {
 TEST(ToUpper, KeepsAtMostTheFirst80Bytes) {
   const std::string text = std::string(79, 'a') + "bc";
   EXPECT_EQ(ToUpper(text).str(), std::string(79, 'A') + "B");
+}
+
+TEST(IsVowel, HoldsForTheFiveVowelsInEitherCaseAndNoOtherByte) {
+  // y, the apostrophe, the neighbours of the vowels and accented vowels
+  // (code page 437 bytes from 128) are no vowels.
+  const std::string_view vowels = "aeiouAEIOU";
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    EXPECT_EQ(IsVowel(c), vowels.find(c) != std::string_view::npos) << "byte " << b;
+  }
 }
 
 }  // namespace

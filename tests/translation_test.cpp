@@ -29,7 +29,7 @@ struct Fixture {
         MakeDictionary({MakeEntry("BLUE", "blanu", {{"", 0}, {"bla", 2}, {"", 0}, {"blan", 6}, {"blanu", 8}}),
                         MakeEntry("SKY", "sainu", {{"", 0}, {"", 0}, {"sai", 3}, {"", 0}, {"sainu", 7}})});
     lexicon.clusters = test::LoadedClusters();
-    BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, flag, text);
+    BuildRafsiIndex(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error);
     ClearTanru(tanru, list, 6);
   }
   void Translate(std::string_view word) {

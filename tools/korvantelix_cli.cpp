@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/program_exit.h"
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary_loader.h"
@@ -36,9 +35,7 @@
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
-#include "platform/system_services.h"
 #include "platform/text_file.h"
-#include "terminal/text_screen.h"
 
 namespace {
 
@@ -254,25 +251,15 @@ struct Engine {
   kv::WorkingRecords work;
 };
 
-// The program's start-up, with its messages going to stderr: a failed file
-// ends the load with the message it would have shown on the screen.
+// The program's start-up, with its message going to stderr: the words the
+// full-screen program would have shown.
 bool StartEngine(Engine& engine, const std::string& dictPath, kv::LexiconIndexes wanted) {
   kv::DiskTextFile file;
-  kv::TextScreen screen;
-  kv::NoPause pause;
-  kv::TurnError error;
-  try {
-    kv::StartEngine(engine.lexicon, file, screen, pause, error, dictPath, wanted);
-  } catch (const kv::ProgramExit& exit) {
-    Complain("korvantelix-cli: " + dictPath + ": " +
-             (exit.message.empty() ? "cannot be read" : exit.message) + '\n');
-    return false;
-  }
-  if (error.ErrorFlag) {
-    Complain("korvantelix-cli: " + dictPath + ": " + error.ErrorText.str() + '\n');
-    return false;
-  }
-  return true;
+  const std::optional<kv::StartError> error = kv::StartEngine(engine.lexicon, file, dictPath, wanted);
+  if (!error) return true;
+  Complain("korvantelix-cli: " + dictPath + ": " +
+           (error->message.empty() ? "cannot be read" : error->message) + '\n');
+  return false;
 }
 
 // The dictionary keeps gismu in capitals; lojban is written in small letters.
@@ -413,7 +400,7 @@ bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style,
     error.ErrorFlag = true;
     error.ErrorText = *overLong;
   } else {
-    kv::TakeKeywords(words, w.Tanru, error.ErrorFlag, error.ErrorText);
+    kv::TakeKeywords(words, w.Tanru, error);
     kv::GenerateLujvoFromWords(e.lexicon, w, error);
   }
   if (error.ErrorFlag) {

@@ -34,13 +34,12 @@
 
 namespace {
 
-bool IsVowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
 bool IsConsonant(char c) { return std::string_view("bcdfgjklmnprstvxz").find(c) != std::string_view::npos; }
 
 // The letters of a word as C, V and ' (anything else as ?).
 std::string Shape(std::string_view word) {
   std::string shape;
-  for (char c : word) shape += IsVowel(c) ? 'V' : IsConsonant(c) ? 'C' : c == '\'' ? '\'' : '?';
+  for (char c : word) shape += kv::IsVowel(c) ? 'V' : IsConsonant(c) ? 'C' : c == '\'' ? '\'' : '?';
   return shape;
 }
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "modes/mode_layout.h"
@@ -105,6 +106,15 @@ void ExitSteps(ProgramState& state) { state.platform.console.SetTextMode(state.m
 
 }  // namespace
 
+void EndOnFileError(Console& console, Pause& pause, const std::string& message) {
+  if (message.empty()) throw ProgramExit{0, {}};
+  console.WriteLine();
+  console.WriteLine(message);
+  console.WriteLine();
+  pause.Milliseconds(FatalMessagePauseMs);
+  throw FailedStart{{FailedStartStatus, message}};
+}
+
 void ShowTitleScreen(Console& console) {
   console.ClearScreen();
   console.WriteLine(Border());
@@ -141,19 +151,16 @@ int RunProgram(ProgramState& state, std::string_view dictionaryPath) {
 
   console.ClearScreen();
   console.WriteLine("Wait.  Initializing data.");
-  try {
-    StartEngine(state.lexicon, state.platform.dictionaryFile, console, state.platform.pause, state.error,
-                dictionaryPath, {.byRafsi = true, .byGismu = false});
-  } catch (const ProgramExit& exit) {
-    if (exit.message.empty()) throw;  // ended from outside (a signal), not by the file
-    throw FailedStart{{FailedStartStatus, exit.message}};
+  const std::optional<StartError> failure = StartEngine(state.lexicon, state.platform.dictionaryFile,
+                                                        dictionaryPath, {.byRafsi = true, .byGismu = false});
+  if (failure && failure->kind == StartError::Kind::FileError) {
+    EndOnFileError(console, state.platform.pause, failure->message);
   }
-
-  if (state.error.ErrorFlag) {
-    console.WriteLine(state.error.ErrorText);
+  if (failure) {
+    console.WriteLine(failure->message);
     ExitSteps(state);
     // The exit steps cleared the screen; the caller shows the message again.
-    throw FailedStart{{FailedStartStatus, state.error.ErrorText.str()}};
+    throw FailedStart{{FailedStartStatus, failure->message}};
   }
 
   RunMainMenu(state);

@@ -1,4 +1,4 @@
-// The two text utilities every part of the program compares texts with.
+// The small text utilities that every floor shares: blanks, capitals, vowels.
 #pragma once
 
 #include <string_view>
@@ -25,5 +25,17 @@ Text80 ToUpper(std::string_view text);
 
 // One letter a-z made a capital; any other byte unchanged.
 constexpr char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// One of a, e, i, o, u in either case; y is no vowel here.
+constexpr bool IsVowel(char c) {
+  switch (ToUpper(c)) {
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U': return true;
+    default: return false;
+  }
+}
 
 }  // namespace kv

@@ -90,17 +90,17 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
 
 }  // namespace
 
-void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file, Console& console,
-                    Pause& pause, std::string_view fileName) {
+std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file,
+                                          std::string_view fileName) {
   // The table never holds more than its fixed capacity, whatever the caller asks.
   const std::int16_t limit = std::clamp<std::int16_t>(capacity, 0, DictionaryCapacity);
   dictionary.Entries.clear();
   dictionary.Entries.reserve(static_cast<std::size_t>(limit));
 
   file.SetName(fileName);
-  CheckFileResult(file, console, pause);
+  if (auto error = TakeFileError(file)) return error;
   file.Open();
-  CheckFileResult(file, console, pause);
+  if (auto error = TakeFileError(file)) return error;
 
   bool tooMany = false;
   const bool endTestsPassed = file.ReadLines([&](std::string_view line) {
@@ -113,9 +113,9 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
   // is not open, which the checks above have already ruled out.
   if (!endTestsPassed) {
     file.TakeResult();
-    throw ProgramExit{0, {}};
+    return std::string();
   }
-  CheckFileResult(file, console, pause);
+  if (auto error = TakeFileError(file)) return error;
   if (tooMany) {
     file.Close();
     file.TakeResult();
@@ -124,11 +124,11 @@ void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& fil
     message += " - the dictionary holds at most ";
     message += std::to_string(limit);
     message += ".";
-    StopWithMessage(console, pause, message);
+    return message;
   }
 
   file.Close();
-  CheckFileResult(file, console, pause);
+  return TakeFileError(file);
 }
 
 }  // namespace kv

@@ -2,20 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "base/program_exit.h"
 #include "lexicon/dictionary.h"
 #include "platform/services.h"
-#include "terminal/console.h"
 
 namespace kv {
 
 inline constexpr std::string_view DictionaryFileName = "RAFDATA.ENG";
 
-// Reads the whole file, one entry per line.  A file error is reported on
-// the console through CheckFileResult and ends the program (ProgramExit).
-void LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file, Console& console,
-                    Pause& pause, std::string_view fileName = DictionaryFileName);
+// Reads the whole file, one entry per line, and stops at the first failure,
+// which it returns as its message: a file error (see TakeFileError) or more
+// lines than the table holds.  The message is empty when the file's end test
+// failed, which has no words of its own.  A stop the file was asked for from
+// outside ends the program there (ProgramExit).
+[[nodiscard]] std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity,
+                                                        TextFile& file,
+                                                        std::string_view fileName = DictionaryFileName);
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #include "lexicon/file_errors.h"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -53,22 +53,14 @@ Text80 FileErrorMessage(std::int16_t code) {
   return Text80("Unknown error");
 }
 
-void StopWithMessage(Console& console, Pause& pause, std::string_view message) {
-  console.WriteLine();
-  console.WriteLine(message);
-  console.WriteLine();
-  pause.Milliseconds(FatalMessagePauseMs);
-  throw ProgramExit{0, std::string(message)};
-}
-
-void CheckFileResult(TextFile& file, Console& console, Pause& pause) {
+std::optional<std::string> TakeFileError(TextFile& file) {
   const std::int16_t code = file.TakeResult();
-  if (code == 0) return;
+  if (code == 0) return std::nullopt;
   std::string line = "File error ";
   line += std::to_string(code);
   line += ". ";
   line += FileErrorMessage(code).view();
-  StopWithMessage(console, pause, line);
+  return line;
 }
 
 }  // namespace kv

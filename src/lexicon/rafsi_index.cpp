@@ -123,15 +123,15 @@ std::size_t CountRafsi(const Dictionary& dictionary) {
   return count;
 }
 
-void RaiseOverflow(bool& errorFlag, Text80& errorText) {
-  errorFlag = true;
-  errorText = "Too many rafsi for table - contact programmer.";
+void RaiseOverflow(TurnError& error) {
+  error.ErrorFlag = true;
+  error.ErrorText = "Too many rafsi for table - contact programmer.";
 }
 
 }  // namespace
 
-void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
-                     Text80& errorText) {
+void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity,
+                     TurnError& error) {
   index.ByText = {};
   // Each rafsi goes in as its order key and its place among the others, so
   // that the sort moves single numbers; its entry is kept aside by place.
@@ -150,7 +150,7 @@ void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16
     items[count + 1] = SlotKey(slot) << 16 | count;
     ++count;
   });
-  if (overflow) RaiseOverflow(errorFlag, errorText);
+  if (overflow) RaiseOverflow(error);
   items.resize(count + 1);
   SortAsTheQuicksortDoes(items);
   index.Items.resize(count);
@@ -211,22 +211,21 @@ std::int16_t RafsiTable::EntryOf(const Dictionary& dictionary, std::string_view 
   }
 }
 
-void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
-                      Text80& errorText) {
+void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity,
+                      TurnError& error) {
   index.Items.clear();
   const std::size_t room = static_cast<std::size_t>(std::max<int>(capacity, 0));
   std::size_t count = 0;
   if (index.ByText.Build(dictionary, room, count)) {
-    if (count > room) RaiseOverflow(errorFlag, errorText);
+    if (count > room) RaiseOverflow(error);
   } else {
-    BuildRafsiIndex(dictionary, index, capacity, errorFlag, errorText);
+    BuildRafsiIndex(dictionary, index, capacity, error);
   }
 }
 
-void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,
-                         Text80& errorText) {
+void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, TurnError& error) {
   if (CountRafsi(dictionary) > static_cast<std::size_t>(std::max<int>(capacity, 0))) {
-    RaiseOverflow(errorFlag, errorText);
+    RaiseOverflow(error);
   }
 }
 

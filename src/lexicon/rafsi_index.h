@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/short_string.h"
+#include "base/turn_error.h"
 #include "lexicon/dictionary.h"
 
 namespace kv {
@@ -59,18 +60,17 @@ struct RafsiIndex {
 };
 
 // Fills the index from every usable slot of the dictionary and sorts it.
-// On overflow raises errorFlag with its message; never clears them.
-void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
-                     Text80& errorText);
+// On overflow raises the error with its message; never clears it.
+void BuildRafsiIndex(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity,
+                     TurnError& error);
 
 // What start-up builds: the table when no rafsi repeats, else the sorted
 // items; the same error as BuildRafsiIndex either way.
-void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity, bool& errorFlag,
-                      Text80& errorText);
+void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int16_t capacity,
+                      TurnError& error);
 
 // Raises the error BuildRafsiIndex would raise, without building the index.
-void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, bool& errorFlag,
-                         Text80& errorText);
+void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, TurnError& error);
 
 // The middle-pivot quicksort whose order of equal rafsi the lookup relies on.
 void SortRafsiIndex(RafsiIndex& index);

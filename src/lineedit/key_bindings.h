@@ -1,5 +1,5 @@
-// Named keys that can end a form besides Enter.  The caller lists names in
-// the form; the editor reports the one whose key ended it.
+// The keys that can end a form besides Enter, bound to names.  The caller
+// lists names in the form; the editor reports the one whose key ended it.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +10,17 @@
 
 namespace kv {
 
-struct NamedKey {
+// An exit-key name and one key (character, scan code) it stands for.
+struct ExitKeyBinding {
   Text10 name;
   std::uint8_t character = 0;  // 0 for an extended key
   std::uint8_t scanCode = 0;   // 0 for an ordinary character
 };
 
-inline constexpr int NamedKeyCount = 11;
+inline constexpr int ExitKeyBindingCount = 11;
 
-// A name may stand in more than one entry: it is bound to each entry's key.
-extern const Table1<NamedKey, NamedKeyCount> NamedKeys;
+// A name may have more than one binding: it stands for each of their keys.
+extern const Table1<ExitKeyBinding, ExitKeyBindingCount> ExitKeyBindings;
 
 // Leaves in form.exitKey the first of the form's exit-key names that the
 // key (character, scan code) stands for, or an empty text.

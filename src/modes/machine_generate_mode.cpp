@@ -26,7 +26,7 @@ void AskKeywordsToCombine(ModeContext& mode) {
     if (!pane.text.empty()) pane.text = ToUpper(pane.text);
     panes[static_cast<std::size_t>(i - 1)] = pane.text;
   }
-  TakeKeywords(panes, mode.work.Tanru, mode.error.ErrorFlag, mode.error.ErrorText);
+  TakeKeywords(panes, mode.work.Tanru, mode.error);
 }
 
 void MachineGenerateTurn(ModeContext& mode) {

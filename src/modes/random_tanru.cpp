@@ -49,7 +49,7 @@ bool DrawTanruThatFormsLujvo(ModeContext& mode, std::string_view drillTitle) {
   for (int draw = 1; draw <= MaxFruitlessDraws; ++draw) {
     if (draw > 1) StartTurn(mode.work, mode.error);
     PickRandomTanru(mode.random, mode.lexicon.dictionary, mode.work.Tanru);
-    FillFromKeywords(mode.work.Tanru, mode.lexicon.dictionary, mode.error.ErrorFlag, mode.error.ErrorText);
+    FillFromKeywords(mode.work.Tanru, mode.lexicon.dictionary, mode.error);
     bool exhausted = false;
     NextRafsiChoice(mode.work.Tanru, exhausted);
     if (!exhausted) return true;

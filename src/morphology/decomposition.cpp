@@ -10,23 +10,6 @@ namespace kv {
 
 namespace {
 
-// One of "aeiouAEIOU".
-constexpr bool IsVowel(char c) {
-  switch (c) {
-    case 'a':
-    case 'e':
-    case 'i':
-    case 'o':
-    case 'u':
-    case 'A':
-    case 'E':
-    case 'I':
-    case 'O':
-    case 'U': return true;
-    default: return false;
-  }
-}
-
 // The class of each byte, either case alike: "Y", "h", "V", "C", or
 // MaybeHyphen for an r or n, whose class its neighbours decide.
 constexpr char MaybeHyphen = '?';
@@ -65,7 +48,7 @@ constexpr Shape Shapes[] = {
 
 }  // namespace
 
-void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text80& errorText) {
+void ClassifyLetters(const Text80& word, Text80& pattern, TurnError& error) {
   const std::size_t n = word.size();
   std::array<char, Text80::Capacity> classes{};
   for (std::size_t i = 0; i < n; ++i) {
@@ -82,21 +65,21 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& errorFlag, Text8
   }
   pattern.AssignPrefix(classes, n);
   if (n > 0 && classes[n - 1] == 'C') {
-    errorFlag = true;
-    errorText = "Bad lujvo.  Can't end with a consonant.";
+    error.ErrorFlag = true;
+    error.ErrorText = "Bad lujvo.  Can't end with a consonant.";
   }
 }
 
 void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanru, std::uint8_t maxRafsi,
-                    bool& errorFlag, Text80& errorText) {
+                    TurnError& error) {
   // The record holds six components; a larger limit would write past it.
   const int limit = std::min<int>(maxRafsi, MaxTanruComponents);
   const int n = static_cast<int>(word.size());
   int p = 1;
 
   const auto fail = [&](std::string_view message) {
-    errorFlag = true;
-    errorText = message;
+    error.ErrorFlag = true;
+    error.ErrorText = message;
   };
   const auto take = [&](std::size_t letters, std::uint8_t form, int consumed) {
     ++tanru.Count;
@@ -141,7 +124,7 @@ void SplitIntoRafsi(const Text80& word, const Text80& pattern, TanruRecord& tanr
     } else {
       take(match->taken, match->form, static_cast<int>(match->consumed));
     }
-  } while (p <= n && !errorFlag);
+  } while (p <= n && !error.ErrorFlag);
 }
 
 }  // namespace kv

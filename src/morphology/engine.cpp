@@ -1,18 +1,24 @@
 #include "morphology/engine.h"
 
+#include <utility>
+
 namespace kv {
 
-void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,
-                 std::string_view fileName, LexiconIndexes wanted) {
+std::optional<StartError> StartEngine(Lexicon& lexicon, TextFile& file, std::string_view fileName,
+                                      LexiconIndexes wanted) {
   InitClusterTables(lexicon.clusters);
-  LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, console, pause, fileName);
+  if (auto message = LoadDictionary(lexicon.dictionary, DictionaryCapacity, file, fileName)) {
+    return StartError{StartError::Kind::FileError, std::move(*message)};
+  }
+  TurnError error;
   if (wanted.byRafsi) {
-    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error.ErrorFlag,
-                     error.ErrorText);
+    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, error);
   } else {
-    CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error.ErrorFlag, error.ErrorText);
+    CheckRafsiIndexRoom(lexicon.dictionary, RafsiIndexCapacity, error);
   }
   if (wanted.byGismu) BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
+  if (error.ErrorFlag) return StartError{StartError::Kind::RafsiIndexFull, error.ErrorText.str()};
+  return std::nullopt;
 }
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/short_string.h"
@@ -14,7 +16,6 @@
 #include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
 #include "platform/services.h"
-#include "terminal/console.h"
 
 namespace kv {
 
@@ -43,14 +44,23 @@ struct WorkingRecords {
   Text80 LetterPattern;
 };
 
+// Why start-up failed, in words every face can show.
+struct StartError {
+  enum class Kind {
+    FileError,       // the dictionary could not be read (see LoadDictionary); the steps stopped there
+    RafsiIndexFull,  // more rafsi than the rafsi index holds; every step ran
+  } kind;
+  std::string message;  // empty for a file whose end test failed
+};
+
 // The start-up steps in their order: the cluster tables, the dictionary
 // from fileName, the rafsi index (a table by text where no rafsi repeats,
-// see BuildRafsiLookup), the gismu index, each index only when wanted.  A
-// file error is reported on the console and ends the program (ProgramExit).
-// A dictionary with more rafsi than the rafsi index holds raises the error,
-// which the caller reports, whether the index is built or not, so that
-// every caller accepts the same files.
-void StartEngine(Lexicon& lexicon, TextFile& file, Console& console, Pause& pause, TurnError& error,
-                 std::string_view fileName = DictionaryFileName, LexiconIndexes wanted = {});
+// see BuildRafsiLookup), the gismu index, each index only when wanted.
+// Returns what failed, for the caller to report.  A dictionary with more
+// rafsi than the rafsi index holds fails whether the index is built or
+// not, so that every caller accepts the same files.
+[[nodiscard]] std::optional<StartError> StartEngine(Lexicon& lexicon, TextFile& file,
+                                                    std::string_view fileName = DictionaryFileName,
+                                                    LexiconIndexes wanted = {});
 
 }  // namespace kv

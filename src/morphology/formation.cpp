@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text_utils.h"
 #include "morphology/chosen_rafsi.h"
 #include "morphology/scoring.h"
 
@@ -85,8 +86,6 @@ struct Choice {
   int length = 0;                                      // before the cut to 30
   int score = 0;
 };
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -192,7 +191,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   const auto spellsTyped = [&](const Text30& word) {
     if (word.view() == typed.view()) return true;
     for (std::size_t k = 0; k < word.size(); ++k) {
-      if (Upper(word[k]) != Upper(typed[k])) return false;
+      if (ToUpper(word[k]) != ToUpper(typed[k])) return false;
     }
     return true;
   };

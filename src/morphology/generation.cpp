@@ -6,8 +6,7 @@
 
 namespace kv {
 
-void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, bool& errorFlag,
-                  Text80& errorText) {
+void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, TurnError& error) {
   bool tooMany = false;
   for (std::string_view text : texts) {
     if (text.empty()) continue;
@@ -19,19 +18,19 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, b
     tanru.Components[tanru.Count].Keyword = ToUpper(text);
   }
   if (tanru.Count == 0) {
-    errorFlag = true;
-    errorText = "No words entered";
+    error.ErrorFlag = true;
+    error.ErrorText = "No words entered";
   } else if (tanru.Count == 1) {
-    errorFlag = true;
-    errorText = "A lujvo must be made of more than one gismu";
+    error.ErrorFlag = true;
+    error.ErrorText = "A lujvo must be made of more than one gismu";
   } else if (tooMany) {
-    errorFlag = true;
-    errorText = "A lujvo is made of at most 6 gismu";
+    error.ErrorFlag = true;
+    error.ErrorText = "A lujvo is made of at most 6 gismu";
   }
 }
 
 void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
-  if (!error.ErrorFlag) FillFromKeywords(work.Tanru, lexicon.dictionary, error.ErrorFlag, error.ErrorText);
+  if (!error.ErrorFlag) FillFromKeywords(work.Tanru, lexicon.dictionary, error);
   if (!error.ErrorFlag) {
     FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
                  work.LujvoFormedCount);
@@ -39,9 +38,7 @@ void GenerateLujvo(const Lexicon& lexicon, WorkingRecords& work, TurnError& erro
 }
 
 void GenerateLujvoFromWords(const Lexicon& lexicon, WorkingRecords& work, TurnError& error) {
-  if (!error.ErrorFlag) {
-    FillFromWords(work.Tanru, lexicon.dictionary, lexicon.gismuIndex, error.ErrorFlag, error.ErrorText);
-  }
+  if (!error.ErrorFlag) FillFromWords(work.Tanru, lexicon.dictionary, lexicon.gismuIndex, error);
   if (!error.ErrorFlag) {
     FormAllLujvo(lexicon.clusters, work.Tanru, work.Candidates, work.TypedWord, work.TypedWordScore,
                  work.LujvoFormedCount);

@@ -20,8 +20,7 @@ namespace kv {
 // gismu" for one.  Texts beyond the sixth non-empty one are not taken and
 // raise "A lujvo is made of at most 6 gismu"; the keyword panes never
 // offer more than six.
-void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, bool& errorFlag,
-                  Text80& errorText);
+void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, TurnError& error);
 
 // Each step only while ErrorFlag is clear: find every keyword's gismu and
 // rafsi, then form, score and rank every lujvo of the tanru.

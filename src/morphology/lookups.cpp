@@ -43,12 +43,12 @@ std::int16_t HalvingSearch(std::int16_t count, Key key, KeyAt keyAt) {
   }
 }
 
-void NoteMissing(std::string_view key, bool& errorFlag, Text80& errorText) {
-  errorFlag = true;
-  if (!errorText.empty()) return;
-  errorText = "Cannot find \"";
-  errorText.Append(key);
-  errorText.Append("\" in the dictionary");
+void NoteMissing(std::string_view key, TurnError& error) {
+  error.ErrorFlag = true;
+  if (!error.ErrorText.empty()) return;
+  error.ErrorText = "Cannot find \"";
+  error.ErrorText.Append(key);
+  error.ErrorText.Append("\" in the dictionary");
 }
 
 void CopyEntry(const GismuEntry& entry, TanruComponent& c) {
@@ -104,12 +104,12 @@ std::int16_t EntryOfRafsi(const RafsiIndex& index, const Dictionary& dictionary,
   return p == 0 ? 0 : index.Item(p).EntryNo;
 }
 
-void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText) {
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, TurnError& error) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[i];
     const std::int16_t p = FindKeyword(dictionary, c.Keyword);
     if (p == 0) {
-      NoteMissing(c.Keyword, errorFlag, errorText);
+      NoteMissing(c.Keyword, error);
       continue;
     }
     CopyEntry(dictionary.Entry(p), c);
@@ -117,7 +117,7 @@ void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& er
 }
 
 void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
-                   bool& errorFlag, Text80& errorText) {
+                   TurnError& error) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[i];
     std::int16_t p = FindKeyword(dictionary, c.Keyword);
@@ -126,20 +126,20 @@ void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const Gismu
       if (p != 0) c.Keyword = dictionary.Entry(p).Keyword;
     }
     if (p == 0) {
-      NoteMissing(c.Keyword, errorFlag, errorText);
+      NoteMissing(c.Keyword, error);
       continue;
     }
     CopyEntry(dictionary.Entry(p), c);
   }
 }
 
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
-                   Text80& errorText) {
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
+                   TurnError& error) {
   for (int i = 1; i <= tanru.Count; ++i) {
     TanruComponent& c = tanru.Components[i];
     const std::int16_t e = EntryOfRafsi(index, dictionary, c.Rafsi[1]);
     if (e == 0) {
-      NoteMissing(c.Rafsi[1], errorFlag, errorText);
+      NoteMissing(c.Rafsi[1], error);
       continue;
     }
     const GismuEntry& entry = dictionary.Entry(e);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/short_string.h"
+#include "base/turn_error.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/gismu_index.h"
 #include "lexicon/rafsi_index.h"
@@ -28,18 +29,18 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);
 std::int16_t EntryOfRafsi(const RafsiIndex& index, const Dictionary& dictionary, std::string_view rafsi);
 
 // Gives each component its gismu, rafsi and forms from its Keyword.
-// Raises errorFlag for each miss; names only the first, and only when
-// errorText is still empty.
-void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, bool& errorFlag, Text80& errorText);
+// Raises the error for each miss; names only the first, and only when the
+// error has no text yet.
+void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, TurnError& error);
 
 // As FillFromKeywords, but a Keyword that no entry has is looked up as a
 // gismu (or cmavo) too; a component found that way takes the entry's own
 // keyword.  A text that is both a keyword and a gismu is the keyword.
 void FillFromWords(TanruRecord& tanru, const Dictionary& dictionary, const GismuIndex& gismuIndex,
-                   bool& errorFlag, Text80& errorText);
+                   TurnError& error);
 
 // Gives each component its gismu and keyword from its first rafsi slot.
-void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index, bool& errorFlag,
-                   Text80& errorText);
+void FillFromRafsi(TanruRecord& tanru, const Dictionary& dictionary, const RafsiIndex& index,
+                   TurnError& error);
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// The real clock, random source and pause behind the interfaces of system.h.
+// The real clock, random source and pause behind the interfaces of services.h.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +28,6 @@ class MersenneRandom : public Random {
 class SleepingPause : public Pause {
  public:
   void Milliseconds(int ms) override;
-};
-
-// For programs with no one watching a screen, such as the command-line
-// companion: a message meant to be read during the pause goes elsewhere.
-class NoPause : public Pause {
- public:
-  void Milliseconds(int) override {}
 };
 
 }  // namespace kv

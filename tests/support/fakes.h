@@ -51,4 +51,10 @@ class RecordingPause : public Pause {
   std::vector<int> pauses;
 };
 
+// Takes no time and keeps nothing, for runs of any length.
+class NoPause : public Pause {
+ public:
+  void Milliseconds(int) override {}
+};
+
 }  // namespace kv::test

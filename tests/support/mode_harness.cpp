@@ -32,10 +32,9 @@ ModeHarness::ModeHarness(Dictionary dictionary)
   console.SetTextColor(3);
   InitClusterTables(state.lexicon.clusters);
   state.lexicon.dictionary = std::move(dictionary);
-  bool full = false;
-  Text80 message;
-  BuildRafsiIndex(state.lexicon.dictionary, state.lexicon.rafsiIndex, RafsiIndexCapacity, full, message);
-  if (full) throw std::logic_error("the test dictionary overflows the rafsi index");
+  TurnError full;
+  BuildRafsiIndex(state.lexicon.dictionary, state.lexicon.rafsiIndex, RafsiIndexCapacity, full);
+  if (full.ErrorFlag) throw std::logic_error("the test dictionary overflows the rafsi index");
 }
 
 void ModeHarness::ChooseMenu(char choice) { StoreLayoutOfChoice(state.layout, choice); }

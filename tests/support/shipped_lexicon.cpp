@@ -1,9 +1,9 @@
 #include "support/shipped_lexicon.h"
 
-#include "base/turn_error.h"
+#include <optional>
+#include <stdexcept>
+
 #include "platform/text_file.h"
-#include "support/fakes.h"
-#include "support/memory_console.h"
 
 namespace kv::test {
 
@@ -11,11 +11,10 @@ const StartedLexicon& ShippedLexicon() {
   static const StartedLexicon started = [] {
     StartedLexicon s;
     DiskTextFile file;
-    MemoryConsole console;
-    RecordingPause pause;
-    TurnError error;
-    StartEngine(s.lexicon, file, console, pause, error, KV_DATA_DIR "/RAFDATA.ENG");
-    s.startFailed = error.ErrorFlag;
+    const std::optional<StartError> error = StartEngine(s.lexicon, file, KV_DATA_DIR "/RAFDATA.ENG");
+    // A file that cannot be read is no state for the tests to start from.
+    if (error && error->kind == StartError::Kind::FileError) throw std::runtime_error(error->message);
+    s.startFailed = error.has_value();
     return s;
   }();
   return started;
