@@ -1,4 +1,5 @@
-// The glossary reader: its checks of a file and its lookups.
+// The glossary reader: its checks of a file, and its lookups on a small one
+// and, against a plain scan, on the committed one.
 #include "lexicon/glossary.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +194,49 @@ TEST(Glossary, RefusesMalformedFilesSayingWhereAndWhy) {
     const GlossaryReading reading = ReadGlossary(c.bytes, "test");
     EXPECT_FALSE(reading.glossary.has_value());
     EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+// Every word of the committed file and the words beside it, looked up by
+// halving and by reading every line: the two agree.
+TEST(Glossary, LookupsOfTheCommittedFileAgreeWithAPlainScan) {
+  const std::string path = KV_DATA_DIR "/GLOSSARY.ENG";
+  GlossaryReading reading = ReadGlossaryFile(path);
+  ASSERT_TRUE(reading.glossary) << reading.error;
+  const Glossary& glossary = *reading.glossary;
+
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);  // the header
+  std::set<std::string> roots;
+  std::map<std::string, std::size_t> lujvoCount;
+  while (std::getline(in, line)) {
+    const std::string word = line.substr(0, line.find('\t'));
+    const char kind = line[word.size() + 1];
+    if (kind == GlossaryLujvo) {
+      ++lujvoCount[word];
+    } else {
+      roots.insert(word);
+    }
+  }
+  ASSERT_GT(roots.size(), 2000u);
+  ASSERT_GT(lujvoCount.size(), 3000u);
+
+  std::set<std::string> probes;
+  auto addAround = [&](const std::string& word) {
+    probes.insert(word);
+    probes.insert(word + "a");
+    probes.insert(word + "'");
+    probes.insert(word.substr(0, word.size() - 1));
+  };
+  for (const std::string& word : roots) addAround(word);
+  for (const auto& [word, count] : lujvoCount) addAround(word);
+  for (const std::string& probe : probes) {
+    SCOPED_TRACE(probe);
+    EXPECT_EQ(glossary.FindWord(probe).has_value(), roots.contains(probe));
+    const auto listed = lujvoCount.find(probe);
+    EXPECT_EQ(glossary.ListsLujvo(probe), listed != lujvoCount.end());
+    EXPECT_EQ(glossary.FindLujvo(probe).size(), listed == lujvoCount.end() ? 0u : listed->second);
   }
 }
 
