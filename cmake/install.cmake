@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 
 set(KV_DICTIONARY ${CMAKE_SOURCE_DIR}/data/RAFDATA.ENG)
 set(KV_CMAVO_DICTIONARY ${CMAKE_SOURCE_DIR}/data/cmavo/RAFDATA.ENG)
+set(KV_GLOSSARY ${CMAKE_SOURCE_DIR}/data/GLOSSARY.ENG)
 set(KV_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/korvantelix)
 
 # The programs look for data/ beside themselves, so that a build runs from
@@ -47,7 +48,7 @@ endif()
 
 # --- what is installed -------------------------------------------------------
 install(TARGETS korvantelix korvantelix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${KV_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR})
+install(FILES ${KV_DICTIONARY} ${KV_GLOSSARY} DESTINATION ${KV_DATA_INSTALL_DIR})
 # The cmavo dictionary comes along whenever the tree has it.
 if(EXISTS ${KV_CMAVO_DICTIONARY})
   install(FILES ${KV_CMAVO_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR}/cmavo)

@@ -34,6 +34,7 @@ bin/korvantelix-cli
 share/doc/korvantelix/README.md
 share/doc/korvantelix/changelog.gz
 share/doc/korvantelix/copyright
+share/korvantelix/GLOSSARY.ENG
 share/korvantelix/RAFDATA.ENG
 share/man/man1/korvantelix-cli.1.gz
 share/man/man1/korvantelix.1.gz"
@@ -47,6 +48,7 @@ expected:
 $expected_files"
 [[ -z "$(find "$dest" -mindepth 1 -maxdepth 1 ! -name opt)" ]] || fail "something installed outside the prefix"
 cmp -s "$root/share/korvantelix/RAFDATA.ENG" "$SOURCE_DIR/data/RAFDATA.ENG" || fail "the installed dictionary differs"
+cmp -s "$root/share/korvantelix/GLOSSARY.ENG" "$SOURCE_DIR/data/GLOSSARY.ENG" || fail "the installed glossary differs"
 cmp -s "$root/share/doc/korvantelix/README.md" "$SOURCE_DIR/README.md" || fail "the installed README differs"
 for program in korvantelix korvantelix-cli; do
   [[ -x "$root/bin/$program" ]] || fail "$program is not executable"

@@ -28,6 +28,7 @@ expected="./usr/bin/korvantelix
 ./usr/share/doc/korvantelix/README.md
 ./usr/share/doc/korvantelix/changelog.gz
 ./usr/share/doc/korvantelix/copyright
+./usr/share/korvantelix/GLOSSARY.ENG
 ./usr/share/korvantelix/RAFDATA.ENG
 ./usr/share/man/man1/korvantelix-cli.1.gz
 ./usr/share/man/man1/korvantelix.1.gz"
