@@ -5,6 +5,10 @@
 #   install-deps.sh test     all of that, plus what the tests and benchmarks need
 #   install-deps.sh fuzz     the test packages, plus clang and libFuzzer for the fuzz targets
 #   install-deps.sh bench    the test packages, plus what the whole-process comparisons need
+#   install-deps.sh web      what the page needs: emscripten (and node) to build it, chromium
+#                            and npm to test it
+# Every other set tries the page's packages as well: where they cannot be
+# installed, the page is neither built nor tested, and the rest goes on.
 set -euo pipefail
 
 # scdoc makes the manual pages, which every build of the release tree has,
@@ -23,27 +27,53 @@ fi
 if [[ "${1:-run}" == fuzz ]]; then
   want+=(clang-14 libclang-rt-14-dev)
 fi
+# The engine becomes WebAssembly for the page with Debian's emscripten, which
+# runs on node; a node from elsewhere (with its own npm) serves as well.
+page=(emscripten)
+command -v node >/dev/null 2>&1 || page+=(nodejs)
+if [[ "${1:-run}" == test || "${1:-run}" == web ]]; then
+  # npm brings the test's two packages, pinned by tests/web/package-lock.json.
+  page+=(chromium)
+  command -v npm >/dev/null 2>&1 || page+=(npm)
+fi
+if [[ "${1:-run}" == web ]]; then
+  want=("${page[@]}")
+  page=()
+fi
 if [[ "${1:-run}" == bench ]]; then
   # hyperfine times whole processes; GNU time reads their peak memory.
   want+=(hyperfine time git)
 fi
 
-missing=()
-for pkg in "${want[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# install_missing PACKAGE...: installs those the machine lacks; fails when it cannot.
+updated=false
+install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
 
-echo "Installing missing packages: ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-  sudo=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  sudo=(sudo)
-else
-  echo "Cannot install packages without root.  Please run:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-  exit 1
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo
+  if [[ $(id -u) -eq 0 ]]; then
+    sudo=()
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo=(sudo)
+  else
+    echo "Cannot install packages without root.  Please run:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if [[ $updated == false ]]; then
+    "${sudo[@]}" apt-get update -qq || return 1
+    updated=true
+  fi
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${want[@]}"
+if [[ ${#page[@]} -gt 0 ]] && ! install_missing "${page[@]}"; then
+  echo "The page's packages (${page[*]}) cannot be installed: the page is neither built nor tested." >&2
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
