@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "base/version.h"
 #include "lexicon/dictionary_location.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     case kv::CommandLine::Action::Help:
       std::printf("%s%s", kv::ProgramUsage.data(), kv::ProgramHelp.data());
       return 0;
-    case kv::CommandLine::Action::Version: std::printf("korvantelix %s\n", KV_VERSION); return 0;
+    case kv::CommandLine::Action::Version:
+      std::printf("korvantelix %s\n", kv::ProgramVersion.data());
+      return 0;
     case kv::CommandLine::Action::UsageError:
       std::fprintf(stderr, "korvantelix: %s\n%s", line.problem.c_str(), kv::ProgramUsage.data());
       return UsageStatus;
