@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/named_dictionary.h"
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "base/version.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     case kv::CommandLine::Action::Run: break;
   }
   const kv::DictionaryLocation dictionary = FindDictionary(line);
+  kv::DiskTextFile namedFile;
+  if (const auto problem = kv::NamedDictionaryProblem(dictionary, namedFile)) {
+    std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, *problem).c_str(), stderr);
+    return kv::FailedStartStatus;
+  }
 
   kv::SystemClock clock;
   kv::MersenneRandom random;
