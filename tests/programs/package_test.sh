@@ -32,6 +32,7 @@ expected="./usr/bin/korvantelix
 ./usr/share/doc/korvantelix/changelog.gz
 ./usr/share/doc/korvantelix/copyright
 ./usr/share/korvantelix/RAFDATA.ENG
+./usr/share/lintian/overrides/korvantelix
 ./usr/share/man/man1/korvantelix-cli.1.gz
 ./usr/share/man/man1/korvantelix.1.gz"
 if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
@@ -67,6 +68,10 @@ description=$(field Description)
 (($(wc -l <<<"$description") > 2)) || fail "no long description"
 
 # --- lintian: errors and warnings fail; its notes are left to a person ---------------
+# Its one override is for the static link of korvantelix-cli, which must still be one.
+dpkg-deb -x "${deb[0]}" "$work/files"
+readelf -l "$work/files/usr/bin/korvantelix-cli" | grep -q 'Requesting program interpreter' &&
+  fail "korvantelix-cli is linked dynamically, which the package's lintian override says it is not"
 lintian --fail-on error,warning "${deb[0]}" >"$work/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 
