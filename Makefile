@@ -27,6 +27,7 @@ help: ## this list
 	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-11s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
 
 build: deps ## builds build/release/korvantelix and build/release/korvantelix-cli
+	@echo "Building $(RELEASE_DIR)/korvantelix and $(RELEASE_DIR)/korvantelix-cli"
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
 
