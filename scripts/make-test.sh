@@ -5,7 +5,7 @@
 # own lines of a build that failed.
 #   RELEASE_CONFIG="..." TEST_CONFIG="..." make-test.sh RELEASE_DIR TEST_DIR JOBS
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 release=$1 tests=$2 jobs=$3
 log=$tests/make-test.log
 started=$(date +%s)
