@@ -22,7 +22,7 @@ quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench bench-cli fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.PHONY: run test build bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -86,6 +86,12 @@ fuzz: deps-fuzz
 # program, whole processes side by side (hyperfine).
 bench-cli: deps-bench
 	@JOBS=$(JOBS) bash bench/cli_bench.sh
+
+# The full-screen program through a pseudo-terminal, as a person meets it,
+# beside the commit before it drew once per key wait and a minimal curses
+# program.
+bench-screen: deps-bench
+	@JOBS=$(JOBS) bash bench/screen_bench.sh
 
 clean:
 	rm -rf build
