@@ -74,10 +74,10 @@ test: deps-test
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps-test
-	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON >/dev/null
-	@cmake --build build/bench -j $(JOBS) --target korvantelix_bench
-	@build/bench/korvantelix_bench
+# Google Benchmark of the engine, this tree's and 1.0.0's, REPETITIONS each
+# (default 7): the medians side by side.
+bench: deps-bench
+	@JOBS=$(JOBS) bash bench/engine_bench.sh
 
 fuzz: deps-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
