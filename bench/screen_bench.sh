@@ -30,39 +30,10 @@ if [[ ! -x $before ]]; then
   cmake --build "$out/$before_commit/build" -j "$jobs" --target korvantelix >/dev/null
 fi
 
-# The floor: starts curses, draws a screen, waits for a key, draws another,
-# waits again, ends.  In C, on the same ncursesw, linked the same way.
-cat >"$out/floor.c" <<'EOF'
-#include <curses.h>
-#include <locale.h>
-#include <stdio.h>
-
-static void Screen(const char* name, const char* last) {
-  erase();
-  for (int row = 0; row < 24; ++row) {
-    char line[81];
-    snprintf(line, sizeof line, "%s row %2d of the floor's screen: text as long as a row of a menu", name, row + 1);
-    mvaddstr(row, 0, line);
-  }
-  mvaddstr(24, 0, last);
-}
-
-int main(void) {
-  setlocale(LC_ALL, "");
-  initscr();
-  cbreak();
-  noecho();
-  Screen("first", "FIRST.SCREEN.DRAWN");
-  getch();
-  Screen("second", "second:screen:drawn");
-  getch();
-  endwin();
-  return 0;
-}
-EOF
+# The floor, in C on the same ncursesw, linked the same way (dynamically).
 libs=$(pkg-config --libs ncursesw 2>/dev/null || echo "-lncursesw -ltinfo")
 # shellcheck disable=SC2086
-cc -O2 -o "$out/floor" "$out/floor.c" $libs
+cc -O2 -o "$out/floor" "$src/bench/curses_floor.c" $libs
 
 echo "Timing $rounds rounds ..."
 "$src/build/bench/screen_driver" "$rounds" "$src/data" "$out/floor" \

@@ -45,6 +45,8 @@ done
 
 while IFS= read -r hit; do
   [[ "${hit%%:*}" == "$root/src/terminal/curses_console.cpp" ]] && continue
+  # The screen benchmark's floor is a minimal curses program, and nothing more.
+  [[ "${hit%%:*}" == "$root/bench/curses_floor.c" ]] && continue
   complain "${hit#"$root"/}: only src/terminal/curses_console.cpp may include curses"
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]n?cursesw?/?[a-z]*\.h[>"]' "$root/src" "$root/tools" \
            "$root/bench" 2>/dev/null)
