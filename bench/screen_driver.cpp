@@ -12,7 +12,6 @@
 // A screen counts as drawn at the last byte the program writes before it
 // falls quiet, once the text that ends the screen has gone by: the time
 // taken is the program's, whatever order it draws in.
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -20,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
