@@ -19,7 +19,7 @@ quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
 FUZZ_SECONDS ?= 60
 
 .DEFAULT_GOAL := build
-.PHONY: help run test build bench bench-cli fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.PHONY: help run test build bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
 
 # Each target's line in `make help` is the text after its "## ".
 help: ## this list
@@ -63,15 +63,19 @@ deb: deps-deb ## builds the Debian package build/korvantelix_<version>_<arch>.de
 	  if [ "$$(id -u)" = 0 ]; then as=; else as="sudo "; fi; \
 	  echo "Built $$deb; install it with: $${as}apt-get install ./$$deb"
 
-bench: deps-test ## Google Benchmark of the engine's start-up, forming and split
-	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON >/dev/null
-	@cmake --build build/bench -j $(JOBS) --target korvantelix_bench
-	@build/bench/korvantelix_bench
+bench: deps-bench ## Google Benchmark of the engine, this tree's and 1.0.0's, medians of REPETITIONS (7)
+	@JOBS=$(JOBS) bash bench/engine_bench.sh
 
 # korvantelix-cli of this tree against version 1.0.0 and an empty static C
 # program, whole processes side by side (hyperfine).
 bench-cli: deps-bench ## korvantelix-cli processes against version 1.0.0
 	@JOBS=$(JOBS) bash bench/cli_bench.sh
+
+# The full-screen program through a pseudo-terminal, as a person meets it,
+# beside the commit before it drew once per key wait and a minimal curses
+# program.
+bench-screen: deps-bench ## the full-screen program through a pseudo-terminal, beside a minimal curses program
+	@JOBS=$(JOBS) bash bench/screen_bench.sh
 
 fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh

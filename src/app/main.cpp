@@ -58,8 +58,11 @@ int main(int argc, char** argv) {
   bool failedStart = false;
   try {
     kv::CursesConsole console;
+    // The console draws when the program waits; these waits are the pause and the file.
+    kv::ShowingPause shownPause(console, pause);
+    kv::ShowingTextFile shownFile(console, dictionaryFile);
     auto state = std::make_unique<kv::ProgramState>(
-        kv::Platform{console, console, clock, random, pause, dictionaryFile});
+        kv::Platform{console, console, clock, random, shownPause, shownFile});
     try {
       end.status = kv::RunProgram(*state, dictionary.path);
     } catch (const kv::FailedStart& exit) {
