@@ -24,9 +24,9 @@ FUZZ_SECONDS ?= 60
 # Each target's line in `make help` is the text after its "## ".
 help: ## this list
 	@echo "make TARGET, where TARGET is one of (make alone: make build):"
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-11s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-13s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
 
-build: deps ## builds build/release/korvantelix and build/release/korvantelix-cli
+build: deps ## builds korvantelix and korvantelix-cli in build/release
 	@echo "Building $(RELEASE_DIR)/korvantelix and $(RELEASE_DIR)/korvantelix-cli"
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
@@ -63,7 +63,7 @@ deb: deps-deb ## builds the Debian package build/korvantelix_<version>_<arch>.de
 	  if [ "$$(id -u)" = 0 ]; then as=; else as="sudo "; fi; \
 	  echo "Built $$deb; install it with: $${as}apt-get install ./$$deb"
 
-bench: deps-bench ## Google Benchmark of the engine, this tree's and 1.0.0's, medians of REPETITIONS (7)
+bench: deps-bench ## Google Benchmark of the engine beside 1.0.0's, medians of 7
 	@JOBS=$(JOBS) bash bench/engine_bench.sh
 
 # korvantelix-cli of this tree against version 1.0.0 and an empty static C
@@ -74,7 +74,7 @@ bench-cli: deps-bench ## korvantelix-cli processes against version 1.0.0
 # The full-screen program through a pseudo-terminal, as a person meets it,
 # beside the commit before it drew once per key wait and a minimal curses
 # program.
-bench-screen: deps-bench ## the full-screen program through a pseudo-terminal, beside a minimal curses program
+bench-screen: deps-bench ## the full-screen program through a pseudo-terminal
 	@JOBS=$(JOBS) bash bench/screen_bench.sh
 
 fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
