@@ -1,11 +1,6 @@
-# The two commands a newcomer needs:
-#   make run    build the program and start it on the dictionary in data/
-#   make test   build with the sanitizers and run every test
-# and to put it on the machine:
-#   make install [PREFIX=/usr/local] [DESTDIR=...], make uninstall, make deb
-# and for developers: make bench, make fuzz (every fuzz target for
-# FUZZ_SECONDS, default 60, all at once).
-# Each first installs whatever build packages the machine lacks.
+# korvantelix: `make help` lists the targets, `make` alone is `make build`.
+# Each target that builds first installs whatever build packages the machine
+# lacks.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
@@ -16,76 +11,89 @@ DEB_DIR := build/deb
 # lines only when it fails.
 MAKEFLAGS += --no-print-directory
 RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-# $(call quiet_build,DIR[,--target NAME]); the log lives outside the build
-# tree so that a build run through sudo leaves nothing there owned by root.
-quiet_build = log=$$(mktemp) && { cmake --build $(1) -j $(JOBS) $(2) >$$log 2>&1 || { cat $$log; rm -f $$log; exit 1; }; } && rm -f $$log
+TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF
+# $(call quiet_build,DIR[,--target NAME]): silent, or the compiler's own
+# lines when it fails.
+quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench bench-cli fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.DEFAULT_GOAL := build
+.PHONY: help run test build bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
 
-deps:
-	@bash scripts/install-deps.sh run
+# Each target's line in `make help` is the text after its "## ".
+help: ## this list
+	@echo "make TARGET, where TARGET is one of (make alone: make build):"
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-13s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
 
-deps-deb:
-	@bash scripts/install-deps.sh deb
-
-deps-test:
-	@bash scripts/install-deps.sh test
-
-deps-fuzz:
-	@bash scripts/install-deps.sh fuzz
-
-deps-bench:
-	@bash scripts/install-deps.sh bench
-
-build: deps
+build: deps ## builds korvantelix and korvantelix-cli in build/release
+	@echo "Building $(RELEASE_DIR)/korvantelix and $(RELEASE_DIR)/korvantelix-cli"
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
 
 # The program has said on stderr whatever went wrong; make adds nothing.
-run: deps
+run: deps ## builds build/release/korvantelix and starts it in data/
+	@echo "Building $(RELEASE_DIR)/korvantelix, then starting it in data/"
 	@cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR),--target korvantelix)
 	@cd data && ../$(RELEASE_DIR)/korvantelix || true
 
+test: deps-test ## builds build/release and build/test (sanitizers), runs every test
+	@RELEASE_CONFIG="$(RELEASE_CONFIG)" TEST_CONFIG="$(TEST_CONFIG)" bash scripts/make-test.sh $(RELEASE_DIR) $(TEST_DIR) $(JOBS)
+
 # Configures only a tree that was never configured, so that
 # "make build && sudo make install" rebuilds nothing and leaves the tree yours.
-install: deps
+install: deps ## installs build/release into PREFIX (/usr/local), DESTDIR too
 	@test -f $(RELEASE_DIR)/CMakeCache.txt || cmake -S . -B $(RELEASE_DIR) $(RELEASE_CONFIG) >/dev/null
 	@$(call quiet_build,$(RELEASE_DIR))
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
 
-uninstall:
+uninstall: ## takes away what make install put there
 	@DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(RELEASE_DIR)/install_manifest.txt -P cmake/uninstall.cmake
 
 # The package is built with Debian's hardening flags and lands in build/.
-deb: deps-deb
+deb: deps-deb ## builds the Debian package build/korvantelix_<version>_<arch>.deb
 	@flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$$1"; }; \
 	  cmake -S . -B $(DEB_DIR) $(RELEASE_CONFIG) \
 	    -DCMAKE_CXX_FLAGS="$$(flags CPPFLAGS) $$(flags CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$(flags LDFLAGS)" >/dev/null
 	@$(call quiet_build,$(DEB_DIR))
 	@cd $(DEB_DIR) && { cpack -G DEB -B $(CURDIR)/build >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
-	@echo "Built $$(ls build/korvantelix_*.deb); install it with: sudo apt-get install ./$$(ls build/korvantelix_*.deb)"
+	@deb=$$(ls -t build/korvantelix_*.deb | head -1); \
+	  if [ "$$(id -u)" = 0 ]; then as=; else as="sudo "; fi; \
+	  echo "Built $$deb; install it with: $${as}apt-get install ./$$deb"
 
-test: deps-test
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF >/dev/null
-	@cmake --build $(TEST_DIR) -j $(JOBS)
-	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
-
-bench: deps-test
-	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON >/dev/null
-	@cmake --build build/bench -j $(JOBS) --target korvantelix_bench
-	@build/bench/korvantelix_bench
-
-fuzz: deps-fuzz
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+bench: deps-bench ## Google Benchmark of the engine beside 1.0.0's, medians of 7
+	@JOBS=$(JOBS) bash bench/engine_bench.sh
 
 # korvantelix-cli of this tree against version 1.0.0 and an empty static C
 # program, whole processes side by side (hyperfine).
-bench-cli: deps-bench
+bench-cli: deps-bench ## korvantelix-cli processes against version 1.0.0
 	@JOBS=$(JOBS) bash bench/cli_bench.sh
 
-clean:
+# The full-screen program through a pseudo-terminal, as a person meets it,
+# beside the commit before it drew once per key wait and a minimal curses
+# program.
+bench-screen: deps-bench ## the full-screen program through a pseudo-terminal
+	@JOBS=$(JOBS) bash bench/screen_bench.sh
+
+fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+
+clean: ## removes build/
 	rm -rf build
+
+deps: ## installs what building the programs needs, when it is missing
+	@bash scripts/install-deps.sh run
+
+deps-deb: ## the same, and what make deb needs
+	@bash scripts/install-deps.sh deb
+
+deps-test: ## the same, and what the tests and make bench need
+	@bash scripts/install-deps.sh test
+
+deps-fuzz: ## the same as deps-test, and clang with libFuzzer
+	@bash scripts/install-deps.sh fuzz
+
+deps-bench: ## the same as deps-test, and what make bench-cli needs
+	@bash scripts/install-deps.sh bench

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole korvantelix-cli processes, timed side by side in one run: the CLI of
-# this tree, the CLI of version 1.0.0 built from its commit, and an empty
-# statically linked C program as the floor of what a process costs.  Prints
-# the medians, their ratios and the peak memory of one process.
+# this tree, the CLI of version 1.0.0 built from its commit, and an empty C
+# program as the floor of what a process costs.  The old CLI and the empty
+# program are linked as this tree's CLI is (statically or dynamically), so
+# that the figures compare the code, not the link.  Prints the medians, their
+# ratios and the peak memory of the CLI's own process.
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,20 +18,32 @@ cmake -S "$src" -B "$out/current" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV
 cmake --build "$out/current" -j "$jobs" --target korvantelix-cli >/dev/null
 current=$(find "$out/current" -name korvantelix-cli -type f -perm -u+x | head -n 1)
 
-old=$out/v1.0.0/build/korvantelix-cli
-if [[ ! -x $old ]]; then
-  echo "Building korvantelix-cli 1.0.0 from $release_commit ..."
-  rm -rf "$out/v1.0.0"
-  mkdir -p "$out/v1.0.0/src"
-  git -C "$src" archive "$release_commit" | tar -x -C "$out/v1.0.0/src"
-  cmake -S "$out/v1.0.0/src" -B "$out/v1.0.0/build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF \
-    >/dev/null
-  cmake --build "$out/v1.0.0/build" -j "$jobs" --target korvantelix-cli >/dev/null
+# A program that names no shared library is linked statically.
+if readelf -d "$current" 2>/dev/null | grep -q NEEDED; then
+  link=dynamic link_flags=()
+else
+  link=static link_flags=(-static)
 fi
 
-empty=$out/empty-static
+old_tree=$out/v1.0.0-$link
+old=$old_tree/build/korvantelix-cli
+if [[ ! -x $old ]]; then
+  echo "Building korvantelix-cli 1.0.0 from $release_commit, linked $link as this tree's is ..."
+  rm -rf "$old_tree"
+  mkdir -p "$old_tree/src"
+  git -C "$src" archive "$release_commit" | tar -x -C "$old_tree/src"
+  cmake -S "$old_tree/src" -B "$old_tree/build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS="${link_flags[*]}" >/dev/null
+  cmake --build "$old_tree/build" -j "$jobs" --target korvantelix-cli >/dev/null
+fi
+for program in "$current" "$old"; do
+  if readelf -d "$program" 2>/dev/null | grep -q NEEDED; then got=dynamic; else got=static; fi
+  [[ $got == "$link" ]] || { echo "$program is linked $got, not $link" >&2; exit 1; }
+done
+
+empty=$out/empty-$link
 printf 'int main(void) { return 0; }\n' >"$out/empty.c"
-cc -O2 -static -o "$empty" "$out/empty.c"
+cc -O2 "${link_flags[@]}" -o "$empty" "$out/empty.c"
 
 # 10,000 tanru of 2 to 6 keywords of the dictionary, the same every run.
 dict=$src/data/RAFDATA.ENG
@@ -74,13 +88,19 @@ hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
   -n bulk-old "$old --dict $dict make < $tanru > /dev/null" \
   -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
 
+# GNU time runs the CLI itself, its standard input the file: the peak is the
+# CLI's own, not that of a shell around it.
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+# shellcheck disable=SC2086
 mem_old=$(peak "$old" --dict "$dict" make $six)
+# shellcheck disable=SC2086
 mem_new=$(peak "$current" --dict "$dict" make $six)
-mem_bulk_old=$(peak sh -c "'$old' --dict '$dict' make < '$tanru'")
-mem_bulk_new=$(peak sh -c "'$current' --dict '$dict' make < '$tanru'")
+mem_bulk_old=$(peak "$old" --dict "$dict" make <"$tanru")
+mem_bulk_new=$(peak "$current" --dict "$dict" make <"$tanru")
+mem_empty=$(peak "$empty")
 
-awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" '
+awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" -v me="$mem_empty" \
+  -v link="$link" '
   function middle(list,    n, i, j, t, v) {
     n = split(list, v, " ")
     for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
@@ -96,12 +116,14 @@ awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk
       againstOld["make"] = againstOld["make"] " " at[r, "make-old"] / at[r, "make-new"]
       againstOld["split"] = againstOld["split"] " " at[r, "split-old"] / at[r, "split-new"]
     }
-    printf "\nkorvantelix-cli, median wall time of one process (hyperfine, %d rounds in one run)\n\n", round - 1
+    printf "\nkorvantelix-cli, median wall time of one process (hyperfine, %d rounds in one run)\n", round - 1
+    printf "both CLIs and the empty program linked %s\n\n", link
     printf "%-34s %10s %12s %8s %10s\n", "", "1.0.0", "this build", "ratio", "/ empty C"
     printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "make " "'"$six"'", middle(times["make-old"]), middle(times["make-new"]), middle(againstOld["make"]), middle(over["make-new"])
     printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "split gerzda", middle(times["split-old"]), middle(times["split-new"]), middle(againstOld["split"]), middle(over["split-new"])
     printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "make, 10,000 tanru on stdin", bulk["bulk-old"], bulk["bulk-new"], bulk["bulk-old"] / bulk["bulk-new"]
-    printf "%-34s %7.2f ms\n", "empty statically linked C program", middle(times["empty"])
+    printf "%-34s %7.2f ms\n", "empty " link "ally linked C program", middle(times["empty"])
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, make of 6 keywords", mo / 1024, mn / 1024
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, the bulk run", bo / 1024, bn / 1024
+    printf "%-34s %6.2f MiB\n", "peak memory, the empty program", me / 1024
   }' "$out"/single-*.csv "$out/bulk.csv"

@@ -1,6 +1,7 @@
-// What the engine costs on the real dictionary: start-up (load, index and
-// sort) as the full-screen program and the CLI's two commands start, forming
-// every lujvo of tanru of 2, 4 and 6 parts, one split.
+// What the engine costs on the real dictionary, in warm loops: its start-up
+// (load, index and sort) as the full-screen program and the CLI's two
+// commands ask for it, forming every lujvo of tanru of 2, 4 and 6 parts, one
+// split.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -37,15 +38,17 @@ const kv::Lexicon& Loaded() {
   return lexicon;
 }
 
-// The full-screen program's start-up: the dictionary and the rafsi index.
-void BM_StartUp(benchmark::State& state) {
+// The engine's start-up as the full-screen program asks for it (the
+// dictionary and the rafsi index), again and again with the file in the page
+// cache: not the program's own start, which make bench-screen times.
+void BM_EngineStartUp(benchmark::State& state) {
   for (auto _ : state) {
     kv::Lexicon lexicon;
     StartUp(lexicon, {.byRafsi = true, .byGismu = false});
     benchmark::DoNotOptimize(lexicon.rafsiIndex.Items.data());
   }
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStartUp)->Unit(benchmark::kMicrosecond);
 
 // What korvantelix-cli make starts with: the dictionary and the gismu index.
 void BM_StartUpForMake(benchmark::State& state) {

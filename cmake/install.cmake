@@ -77,7 +77,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "korvantelix maintainers")
 set(CPACK_PACKAGE_CONTACT "korvantelix maintainers <maintainers@users.noreply.c-seed-801502af.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The staging step strips the programs (see package_staging.cmake) and adds lintian's overrides.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_KV_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills and tools for the compound words (lujvo) of lojban")
 # CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

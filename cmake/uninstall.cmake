@@ -1,8 +1,10 @@
 # Removes what `cmake --install` put in place, as listed in its manifest.
 #   [DESTDIR=...] cmake -DMANIFEST=build/release/install_manifest.txt -P cmake/uninstall.cmake
 # The manifest leaves DESTDIR out, so give the same DESTDIR as to the install.
+# Nothing installed, or uninstalled already, is not a failure.
 if(NOT MANIFEST OR NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by make install).")
+  message(NOTICE "Nothing to uninstall: no ${MANIFEST} (make install writes it).")
+  return()
 endif()
 file(STRINGS "${MANIFEST}" installed)
 set(folders)

@@ -105,7 +105,8 @@ for tree in src tools bench fuzz; do [[ -d "$root/$tree" ]] && trees+=("$root/$t
 
       if (text !~ /^[[:space:]]*#[[:space:]]*include/) next
       if (match(text, /[<"]n?cursesw?\/?[a-z]*\.h[>"]/)) {
-        if (rel != "src/terminal/curses_console.cpp")
+        # The floor of the screen benchmark is a minimal curses program.
+        if (rel != "src/terminal/curses_console.cpp" && rel != "bench/curses_floor.c")
           complain(where " includes " substr(text, RSTART, RLENGTH) \
                    ": only src/terminal/curses_console.cpp may include curses")
         next

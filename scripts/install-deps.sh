@@ -54,7 +54,7 @@ install_missing() {
   done
   [[ ${#missing[@]} -eq 0 ]] && return 0
 
-  echo "Installing missing packages: ${missing[*]}"
+  echo "Installing the missing packages ${missing[*]}"
   local sudo
   if [[ $(id -u) -eq 0 ]]; then
     sudo=()
@@ -66,11 +66,18 @@ install_missing() {
     return 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  if [[ $updated == false ]]; then
-    "${sudo[@]}" apt-get update -qq || return 1
-    updated=true
+  # apt-get's and dpkg's lines are shown only when they fail.
+  local log
+  log=$(mktemp) || return 1
+  if ! { { [[ $updated == true ]] || "${sudo[@]}" apt-get update -qq; } &&
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing ${missing[*]} failed (above: what apt-get said)" >&2
+    return 1
   fi
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  rm -f "$log"
+  updated=true
 }
 
 install_missing "${want[@]}"

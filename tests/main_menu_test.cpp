@@ -7,6 +7,7 @@
 
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "base/version.h"
 #include "morphology/lookups.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -174,7 +175,8 @@ TEST(TitleScreen, HasItsTwentyOneRowsInTheFrame) {
 
   // The version line: centred in 71 columns, unframed.
   const std::string version = title.rows[2];
-  EXPECT_NE(version.find(std::string("Version ") + KV_VERSION), std::string::npos) << version;
+  EXPECT_NE(version.find(std::string("Version ") + std::string(ProgramVersion)), std::string::npos)
+      << version;
   const auto first = version.find_first_not_of(' ');
   const auto last = version.find_last_not_of(' ');
   const int left = static_cast<int>(first);
@@ -196,7 +198,7 @@ TEST(TitleScreen, HasItsTwentyOneRowsInTheFrame) {
     notices += inside + "\n";
   }
   EXPECT_NE(notices.find("lojban"), std::string::npos);
-  EXPECT_NE(notices.find(std::string("version ") + KV_VERSION), std::string::npos);
+  EXPECT_NE(notices.find(std::string("version ") + std::string(ProgramVersion)), std::string::npos);
   EXPECT_NE(notices.find("public-domain"), std::string::npos);
   EXPECT_NE(notices.find("Lojban word lists"), std::string::npos);
 }

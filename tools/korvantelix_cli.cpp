@@ -26,6 +26,7 @@
 
 #include "base/text_utils.h"
 #include "base/turn_error.h"
+#include "base/version.h"
 #include "lexicon/dictionary_loader.h"
 #include "lexicon/dictionary_location.h"
 #include "morphology/engine.h"
@@ -508,7 +509,7 @@ int Run(int argc, char** argv, Output& out) {
         out << Usage << Help << FormWeightsHelp() << HelpEnd;
         return ExitOk;
       } else if (arg == "--version") {
-        out << "korvantelix-cli " KV_VERSION "\n";
+        out << "korvantelix-cli " << kv::ProgramVersion << "\n";
         return ExitOk;
       } else if (arg == "--dict") {
         if (i + 1 >= argc) return UsageError("--dict needs a file name");

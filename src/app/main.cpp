@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/named_dictionary.h"
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "base/version.h"
 #include "lexicon/dictionary_location.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -32,13 +34,20 @@ int main(int argc, char** argv) {
     case kv::CommandLine::Action::Help:
       std::printf("%s%s", kv::ProgramUsage.data(), kv::ProgramHelp.data());
       return 0;
-    case kv::CommandLine::Action::Version: std::printf("korvantelix %s\n", KV_VERSION); return 0;
+    case kv::CommandLine::Action::Version:
+      std::printf("korvantelix %s\n", kv::ProgramVersion.data());
+      return 0;
     case kv::CommandLine::Action::UsageError:
       std::fprintf(stderr, "korvantelix: %s\n%s", line.problem.c_str(), kv::ProgramUsage.data());
       return UsageStatus;
     case kv::CommandLine::Action::Run: break;
   }
   const kv::DictionaryLocation dictionary = FindDictionary(line);
+  kv::DiskTextFile namedFile;
+  if (const auto problem = kv::NamedDictionaryProblem(dictionary, namedFile)) {
+    std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, *problem).c_str(), stderr);
+    return kv::FailedStartStatus;
+  }
 
   kv::SystemClock clock;
   kv::MersenneRandom random;
@@ -49,8 +58,11 @@ int main(int argc, char** argv) {
   bool failedStart = false;
   try {
     kv::CursesConsole console;
+    // The console draws when the program waits; these waits are the pause and the file.
+    kv::ShowingPause shownPause(console, pause);
+    kv::ShowingTextFile shownFile(console, dictionaryFile);
     auto state = std::make_unique<kv::ProgramState>(
-        kv::Platform{console, console, clock, random, pause, dictionaryFile});
+        kv::Platform{console, console, clock, random, shownPause, shownFile});
     try {
       end.status = kv::RunProgram(*state, dictionary.path);
     } catch (const kv::FailedStart& exit) {

@@ -4,13 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "base/version.h"
 #include "modes/mode_layout.h"
 #include "modes/modes.h"
 #include "morphology/engine.h"
-
-#ifndef KV_VERSION
-#define KV_VERSION "0.0.0"
-#endif
 
 namespace kv {
 
@@ -36,7 +33,7 @@ std::string Framed(std::string_view text) { return "   *" + Centred(text, Notice
 
 std::string VersionLine() {
   std::string line = "Version ";
-  line += KV_VERSION;
+  line += ProgramVersion;
   line += ", ";
   line += TitleRevision;
   line += ", ";
@@ -45,13 +42,19 @@ std::string VersionLine() {
 }
 
 // Rows 5 to 18: three notices of three, three and six lines with an empty
-// framed row between them.
-constexpr std::array<std::string_view, 14> NoticeRows{
+// framed row between them; the second begins with the version's row.
+constexpr std::array<std::string_view, 4> NoticeRowsAboveVersion{
     "A program for learners of lojban: it splits lujvo into their",
     "rafsi, forms and ranks the lujvo of a tanru, and drills you",
     "in making lujvo and in translating them.",
     "",
-    "This is korvantelix version " KV_VERSION ", for a text console of",
+};
+
+std::string VersionNoticeRow() {
+  return "This is korvantelix version " + std::string(ProgramVersion) + ", for a text console of";
+}
+
+constexpr std::array<std::string_view, 9> NoticeRowsBelowVersion{
     "80 columns by 25 rows.  Choose a drill or a tool from the menu;",
     "in each of them, * at the pause takes you back to the menu.",
     "",
@@ -121,7 +124,9 @@ void ShowTitleScreen(Console& console) {
   console.WriteLine("            KORVANTELIX : MAKING AND RESOLVING COMPOUND BRIVLA         ");
   console.WriteLine(VersionLine());
   console.WriteLine(Border());
-  for (std::string_view notice : NoticeRows) console.WriteLine(Framed(notice));
+  for (std::string_view notice : NoticeRowsAboveVersion) console.WriteLine(Framed(notice));
+  console.WriteLine(Framed(VersionNoticeRow()));
+  for (std::string_view notice : NoticeRowsBelowVersion) console.WriteLine(Framed(notice));
   console.WriteLine(Border());
   console.WriteLine();
   console.WriteLine("                         Hit any key to continue");

@@ -299,6 +299,9 @@ void CursesConsole::ReleaseFatalSignals() {
 
 void CursesConsole::Restore() {
   if (!active_) return;
+  // Where the terminal keeps no screen of its own for the program, the last
+  // screen stays in view.
+  Show();
   active_ = false;
   endwin();
   sigaction(SIGINT, &savedInt_, nullptr);
@@ -315,15 +318,21 @@ void CursesConsole::SetTextMode(std::int16_t mode) {
   TextScreen::SetTextMode(mode);
 }
 
-void CursesConsole::OnBell() { Beep(); }
+// The bell goes with what was written before it.
+void CursesConsole::OnBell() {
+  Show();
+  Beep();
+}
 
 void CursesConsole::Beep() {
   ++bells_;
   if (active_) beep();
 }
 
-void CursesConsole::OnChange() {
-  if (active_ && !tooSmall_) Render();
+void CursesConsole::OnChange() { changed_ = true; }
+
+void CursesConsole::Show() {
+  if (active_ && !tooSmall_ && changed_) Render();
 }
 
 void CursesConsole::CheckSize() {
@@ -341,7 +350,7 @@ void CursesConsole::CheckSize() {
     doupdate();
     return;
   }
-  Render();
+  changed_ = true;  // the whole screen again, at the next Show
 }
 
 short CursesConsole::PairFor(int foreground, int background) {
@@ -382,6 +391,7 @@ void CursesConsole::Render() {
     }
   }
   shownValid_ = true;
+  changed_ = false;
   wmove(stdscr, WhereY() - 1, WhereX() - 1);
   wnoutrefresh(stdscr);
   doupdate();
@@ -409,6 +419,7 @@ std::uint8_t CursesConsole::ReadKey() {
   bool inputReady = false;
   while (keys_.empty()) {
     if (signalReceived != 0 || !active_ || quitRequested_) throw ProgramExit{0, ""};
+    Show();
     wtimeout(stdscr, 0);
     const int ch = wgetch(stdscr);  // refreshes the screen first
     if (ch == KEY_RESIZE) {

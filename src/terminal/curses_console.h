@@ -9,6 +9,12 @@
 // back in its handler and then ends the process as that signal does.
 // A terminal that cannot place the cursor is refused like an unknown one.
 // Only one CursesConsole may exist at a time.
+//
+// Writes change the model only; the terminal is brought up to date once,
+// when the program stops to wait: for a key, before a bell, when it is
+// given back, and wherever ShowingPause and ShowingTextFile stand in for
+// a pause or a file.  A screen drawn for every write cost far more than the
+// work behind it.
 #pragma once
 
 #include <signal.h>
@@ -16,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +30,7 @@
 #include <vector>
 
 #include "base/program_exit.h"
+#include "platform/services.h"
 #include "terminal/console.h"
 #include "terminal/key_decoder.h"
 #include "terminal/text_screen.h"
@@ -50,7 +58,12 @@ class CursesConsole : public TextScreen, public Keyboard {
   void Restore();
 
   void SetTextMode(std::int16_t mode) override;
+  // Shows the screen, then waits.
   std::uint8_t ReadKey() override;
+
+  // Brings the terminal up to date with the model; nothing to do when
+  // nothing has changed since.
+  void Show();
 
   // Whether SIGINT or SIGQUIT has asked the program to end: long work
   // other than the key wait (reading a file) asks this to stop early.
@@ -79,6 +92,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   bool quitRequested_ = false;  // q, Q or Esc while the window was too small
   bool colour_ = false;
   bool shownValid_ = false;
+  bool changed_ = false;  // the model differs from what the terminal shows
   bool defaultBackground_ = false;
   bool manyColours_ = false;
   std::array<ScreenCell, ScreenColumns * ScreenRows> shown_{};
@@ -94,6 +108,50 @@ class CursesConsole : public TextScreen, public Keyboard {
   std::unique_ptr<char[]> altStack_;
   stack_t savedAltStack_{};
   bool haveAltStack_ = false;
+};
+
+// A pause the user sees coming: the screen is shown before it.
+class ShowingPause : public Pause {
+ public:
+  ShowingPause(CursesConsole& console, Pause& pause) : console_(console), pause_(pause) {}
+  void Milliseconds(int ms) override {
+    console_.Show();
+    pause_.Milliseconds(ms);
+  }
+
+ private:
+  CursesConsole& console_;
+  Pause& pause_;
+};
+
+// A file that may be slow to read (a busy or remote disk): whatever the
+// screen says about the wait is shown before the file is touched.
+class ShowingTextFile : public TextFile {
+ public:
+  ShowingTextFile(CursesConsole& console, TextFile& file) : console_(console), file_(file) {}
+  void SetName(std::string_view name) override { file_.SetName(name); }
+  void Open() override {
+    console_.Show();
+    file_.Open();
+  }
+  bool Eof() override {
+    console_.Show();
+    return file_.Eof();
+  }
+  Text80 ReadLine() override {
+    console_.Show();
+    return file_.ReadLine();
+  }
+  bool ReadLines(const std::function<bool(std::string_view)>& take) override {
+    console_.Show();
+    return file_.ReadLines(take);
+  }
+  void Close() override { file_.Close(); }
+  std::int16_t TakeResult() override { return file_.TakeResult(); }
+
+ private:
+  CursesConsole& console_;
+  TextFile& file_;
 };
 
 }  // namespace kv

@@ -120,19 +120,59 @@ term_keys v q
 status=$(term_wait_exit v 10) || exit 1
 [[ "$status" == 0 ]] || fail "full screen, the variable's dictionary: status $status"
 term_stop v
-# A missing --dict is the file error, though RAFDATA.ENG is right here.
+# A missing --dict is the file error, though RAFDATA.ENG is right here; in a
+# terminal it is refused before the title screen, with no key awaited.
 term_start d "$work/here" bash -c 'exec "$0" --dict "$1" 2>"$2"' "$prefix/bin/korvantelix" "$work/none.eng" "$work/err"
-term_wait_for d "Hit any key to continue" || exit 1
-term_keys d Enter
-term_wait_for d "File error 2. File not found" || exit 1
-status=$(term_wait_exit d 15) || exit 1
+status=$(term_wait_exit d 5) || exit 1
 [[ "$status" == 1 ]] || fail "full screen, a missing --dict: status $status"
+[[ "$(term_screen d | sed -n 1p)" == "[program ended: status 1]" ]] ||
+  fail "full screen, a missing --dict: the screen was written on: $(term_screen d)"
 term_stop d
 expected="korvantelix: $work/none.eng: File error 2. File not found
 korvantelix: looked for the dictionary in:
   $work/none.eng (--dict)"
 [[ "$(cat "$work/err")" == "$expected" ]] || fail "full screen, a missing --dict: stderr reads
 $(cat "$work/err")"
+
+# --- a named file that cannot be read: refused before the terminal is touched ------
+# Without a terminal here, a program that went on would refuse standard input instead.
+mkdir "$work/folder.eng"
+mkfifo "$work/fifo.eng"
+denied="File error 5. File access denied - invalid i/o mode"
+refusals=(
+  "--dict, a missing file|$work/none.eng|--dict|File error 2. File not found|--dict $work/none.eng"
+  "--dict=, a missing folder|$work/nofolder/x.eng|--dict|File error 3. Path not found|--dict=$work/nofolder/x.eng"
+  "--dict, a folder|$work/folder.eng|--dict|$denied|--dict $work/folder.eng"
+  "--dict, a FIFO with no writer|$work/fifo.eng|--dict|$denied|--dict $work/fifo.eng"
+  "KORVANTELIX_DICT, a missing file|$work/none.eng|KORVANTELIX_DICT|File error 2. File not found|"
+)
+if [[ $(id -u) -ne 0 ]]; then
+  cp "$work/named.eng" "$work/locked.eng" && chmod 000 "$work/locked.eng"
+  refusals+=("--dict, a file this user may not read|$work/locked.eng|--dict|$denied|--dict $work/locked.eng")
+fi
+for entry in "${refusals[@]}"; do
+  IFS='|' read -r what file why message args <<<"$entry"
+  variable=()
+  [[ "$why" == KORVANTELIX_DICT ]] && variable=(KORVANTELIX_DICT="$file")
+  # shellcheck disable=SC2086
+  (cd "$work/here" && env -u KORVANTELIX_DICT "${variable[@]}" timeout 5 "$prefix/bin/korvantelix" $args) \
+    </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  [[ "$status" == 1 ]] || fail "full screen, $what: status $status, expected 1"
+  [[ ! -s "$work/out" ]] || fail "full screen, $what: wrote on stdout"
+  expected="korvantelix: $file: $message
+korvantelix: looked for the dictionary in:
+  $file ($why)"
+  [[ "$(cat "$work/err")" == "$expected" ]] || fail "full screen, $what: stderr reads
+$(cat "$work/err")
+expected
+$expected"
+done
+# A named file that reads goes on to the terminal, and finds none here.
+(cd "$work/here" && "$prefix/bin/korvantelix" --dict "$work/named.eng") </dev/null >"$work/out" 2>"$work/err"
+status=$?
+[[ "$status" == 2 ]] && grep -q "standard input is not a terminal" "$work/err" ||
+  fail "full screen, a readable --dict: status $status, stderr $(cat "$work/err")"
 
 # --- nothing anywhere: every place is named ---------------------------------------
 rm -r "$prefix/share" "$prefix/bin/data"

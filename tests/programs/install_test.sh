@@ -4,19 +4,22 @@
 # to its menu and out, the CLI on a word, --cmavo on the installed cmavo
 # dictionary), the manual pages render without a warning, the install still
 # works once moved, and the uninstall step takes everything away again.
-#   install_test.sh BUILD_DIR SOURCE_DIR
+#   install_test.sh RELEASE_TREE SOURCE_DIR
 set -uo pipefail
-BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/terminal.sh"
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
+release_tree_or_skip "$1"
+BUILD_DIR=$(cd "$1" && pwd) || exit 1
+require_built "$BUILD_DIR/korvantelix" "$BUILD_DIR/korvantelix-cli"
 term_require_tmux
 for tool in man groff; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
 work=$(cd "$(mktemp -d "${TMPDIR:-/tmp}/kv_install.XXXXXX")" && pwd -P) || exit 1
-trap 'term_cleanup; rm -rf "$work"' EXIT
+trap 'term_cleanup; restore_install_manifest; rm -rf "$work"' EXIT
+keep_install_manifest "$BUILD_DIR" "$work"
 dest="$work/dest"
 prefix=/opt/kv-test
 root="$dest$prefix"
@@ -109,6 +112,11 @@ DESTDIR="$dest" cmake -DMANIFEST="$BUILD_DIR/install_manifest.txt" -P "$SOURCE_D
   fail "uninstall failed: $(cat "$work/err")"
 left=$(cd "$dest" && find . -mindepth 1 \( -type f -o -name korvantelix \) | sort)
 [[ -z "$left" ]] || fail "left after uninstall: $left"
+# Once more, through make: nothing is left to take away, and that is no failure.
+out=$(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$SOURCE_DIR" uninstall RELEASE_DIR="$BUILD_DIR" DESTDIR="$dest" 2>&1)
+status=$?
+[[ "$status" == 0 && "$out" == "Nothing to uninstall: "* && "$(wc -l <<<"$out")" == 1 ]] ||
+  fail "make uninstall a second time: status $status, said [$out]"
 
 # --- a moved install still finds its dictionary ---------------------------------------
 install_into "$work/dest2"

@@ -30,6 +30,7 @@ cases=(
   "src/lineedit/input_form.h|#include \"lexicon/dictionary.h\"|src/lineedit/input_form.h:.*'lexicon'"
   "src/modes/modes.h|#  include \"app/program_state.h\"|src/modes/modes.h:.*'app'"
   "src/terminal/text_screen.cpp|#include <curses.h>|src/terminal/text_screen.cpp:.*curses"
+  "bench/engine_bench.cpp|#include <curses.h>|bench/engine_bench.cpp:.*curses"
   "tools/korvantelix_cli.cpp|#include \"support/memory_console.h\"|tools/korvantelix_cli.cpp:.*test fake"
   "src/lexicon/dictionary.h|#include \"terminal/console.h\"|src/lexicon/dictionary.h:[0-9]+: the lexicon floor .*'terminal'"
   "src/morphology/engine.h|#include \"terminal/text_screen.h\"|src/morphology/engine.h:[0-9]+: the morphology floor .*'terminal'"

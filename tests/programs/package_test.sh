@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# The Debian package that `make deb` builds, made here with cpack from this
-# build: its files under /usr, and its control fields with the libraries it
+# The Debian package that `make deb` builds, made here with cpack from a
+# Release tree: its files under /usr, and its control fields with the libraries it
 # needs declared, and nothing lintian calls an error or a warning.
-#   package_test.sh BUILD_DIR SOURCE_DIR
+#   package_test.sh RELEASE_TREE SOURCE_DIR
 set -uo pipefail
-BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
+release_tree_or_skip "$1"
+BUILD_DIR=$(cd "$1" && pwd) || exit 1
+require_built "$BUILD_DIR/korvantelix" "$BUILD_DIR/korvantelix-cli"
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_package.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
+trap 'restore_install_manifest; rm -rf "$work"' EXIT
+keep_install_manifest "$BUILD_DIR" "$work"
 
 # gzip instead of xz: the same package, made in a third of the time.
 (cd "$BUILD_DIR" && cpack -G DEB -B "$work" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip) >"$work/cpack.log" 2>&1 ||
@@ -30,6 +33,7 @@ expected="./usr/bin/korvantelix
 ./usr/share/doc/korvantelix/copyright
 ./usr/share/korvantelix/GLOSSARY.ENG
 ./usr/share/korvantelix/RAFDATA.ENG
+./usr/share/lintian/overrides/korvantelix
 ./usr/share/man/man1/korvantelix-cli.1.gz
 ./usr/share/man/man1/korvantelix.1.gz"
 if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
@@ -57,12 +61,18 @@ depends=$(field Depends)
 for library in libc6 libncursesw6 libstdc++6; do
   [[ ", $depends," == *", $library ("* ]] || fail "Depends does not name $library: $depends"
 done
+# What the package carries is what ships: no sanitizer's runtime.
+[[ "$depends" != *libasan* && "$depends" != *libubsan* ]] || fail "Depends names a sanitizer's runtime: $depends"
 description=$(field Description)
 [[ "$(head -1 <<<"$description")" == "drills and tools for the compound words (lujvo) of lojban" ]] ||
   fail "Description's synopsis: $(head -1 <<<"$description")"
 (($(wc -l <<<"$description") > 2)) || fail "no long description"
 
 # --- lintian: errors and warnings fail; its notes are left to a person ---------------
+# Its one override is for the static link of korvantelix-cli, which must still be one.
+dpkg-deb -x "${deb[0]}" "$work/files"
+readelf -l "$work/files/usr/bin/korvantelix-cli" | grep -q 'Requesting program interpreter' &&
+  fail "korvantelix-cli is linked dynamically, which the package's lintian override says it is not"
 lintian --fail-on error,warning "${deb[0]}" >"$work/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program in a real 80x25 terminal: title screen, menu, a refused key,
-# Q, the exit status and the terminal given back.
+# Q, the exit status and the terminal given back; on a terminal without a
+# screen for programs, the screen the program leaves behind.
 #   startup_menu_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
@@ -50,4 +51,20 @@ grep -qF "[program ended: status 0]" <<<"$screen" || fail "no end line on the re
 grep -qF "LUJVO MENU" <<<"$screen" && fail "the menu is still on the screen after the end"
 term_stop s
 
-finish_checks "ok: title, menu, refused key, Q, status 0, terminal restored"
+# A terminal that keeps no screen of its own for programs (vt100 has no
+# alternate screen) goes on showing the program's last screen after the end:
+# that screen is the one the end drew, cleared, not the menu it left.
+term_start v "$SOURCE_DIR/data" env TERM=vt100 "$program"
+term_wait_for v "Hit any key to continue" || exit 1
+term_keys v x
+term_wait_for v "Enter your choice:" || exit 1
+term_keys v q
+status=$(term_wait_exit v 10) || exit 1
+[[ "$status" == 0 ]] || fail "vt100: exit status $status, expected 0"
+screen=$(term_screen v)
+[[ -z "$(grep -vF "[program ended: status 0]" <<<"$screen" | tr -d ' \n')" ]] ||
+  fail "vt100: the screen after the end is not the cleared one:
+$(sed 's/^/| /' <<<"$screen")"
+term_stop v
+
+finish_checks "ok: title, menu, refused key, Q, status 0, terminal restored; the last screen drawn at the end"

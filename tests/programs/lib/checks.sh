@@ -60,3 +60,29 @@ expect_row_matches() {
   got=$(row "$1" "$2")
   [[ "$got" =~ $3 ]] || fail "row $2 is '$got', which does not match '$3'"
 }
+
+# release_tree_or_skip ARG: the tests that install what ships take a Release
+# tree; "none" (the tests were configured without one) skips them.
+release_tree_or_skip() {
+  [[ "$1" != none ]] && return 0
+  echo "skipped: no Release tree to install from (make test names build/release; else -DKV_RELEASE_TREE=DIR)"
+  exit 77
+}
+
+# A test that installs from a tree sets aside the manifest that a real
+# make install left there (make uninstall reads it), and puts it back when it
+# ends:  keep_install_manifest TREE WORK; ...; restore_install_manifest
+keep_install_manifest() {
+  kept_manifest=$1/install_manifest.txt
+  kept_manifest_copy=$2/kept_install_manifest.txt
+  rm -f "$kept_manifest_copy"
+  [[ ! -f "$kept_manifest" ]] || cp -p "$kept_manifest" "$kept_manifest_copy"
+}
+restore_install_manifest() {
+  [[ -n "${kept_manifest:-}" ]] || return 0
+  if [[ -f "$kept_manifest_copy" ]]; then
+    mv -f "$kept_manifest_copy" "$kept_manifest"
+  else
+    rm -f "$kept_manifest"
+  fi
+}
