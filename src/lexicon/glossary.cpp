@@ -287,7 +287,8 @@ std::vector<std::string_view> Glossary::ListedLujvo() const {
     const std::string_view line = all.substr(start, end - start);
     const std::string_view word = WordOf(line);
     // A lujvo listed twice has its lines next to each other.
-    if (line[word.size() + 1] == GlossaryLujvo && (words.empty() || words.back() != word)) words.push_back(word);
+    if (line[word.size() + 1] == GlossaryLujvo && (words.empty() || words.back() != word))
+      words.push_back(word);
     start = end + 1;
   }
   return words;

@@ -113,7 +113,7 @@ JsonText& JsonText::Number(long long number) {
   BeforeValue();
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out_.append(digits, end);
+  out_.append(digits, static_cast<std::size_t>(end - digits));
   return *this;
 }
 

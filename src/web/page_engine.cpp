@@ -95,21 +95,24 @@ std::vector<std::string_view> WordsOfTanru(std::string_view text) {
   return words;
 }
 
-words::Result<PageEngine> PageEngine::Open(const std::string& dictionaryPath, const std::string& glossaryPath) {
+words::Result<PageEngine> PageEngine::Open(const std::string& dictionaryPath,
+                                           const std::string& glossaryPath) {
   words::Result<words::Engine> engine = words::Engine::Open(dictionaryPath);
   if (!engine) return words::Error{dictionaryPath + ": " + engine.Failure().message};
   // The entries again, for completing what is typed: the surface gives the
   // words of a tanru, not the whole dictionary.
   Dictionary dictionary;
   DiskTextFile file;
-  if (const std::optional<std::string> error = LoadDictionary(dictionary, DictionaryCapacity, file, dictionaryPath)) {
+  if (const std::optional<std::string> error =
+          LoadDictionary(dictionary, DictionaryCapacity, file, dictionaryPath)) {
     return words::Error{dictionaryPath + ": " + (error->empty() ? "cannot be read" : *error)};
   }
   GlossaryReading reading = ReadGlossaryFile(glossaryPath);
   if (!reading.glossary) return words::Error{reading.error};
   std::string entries = EntriesJson(dictionary);
   std::string listed = ListedJson(*reading.glossary);
-  return PageEngine(std::move(engine).Value(), std::move(*reading.glossary), std::move(entries), std::move(listed));
+  return PageEngine(std::move(engine).Value(), std::move(*reading.glossary), std::move(entries),
+                    std::move(listed));
 }
 
 const std::string& PageEngine::Split(std::string_view word) {

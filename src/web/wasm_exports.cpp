@@ -2,7 +2,6 @@
 // reads UTF-8 texts back from.  The page opens one handle and passes it to
 // every call; an answer stays valid until the next call on that handle.
 #include <emscripten/emscripten.h>
-
 #include <optional>
 #include <string>
 
@@ -54,7 +53,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_define(Handle* handle, const char* word) {
 
 EMSCRIPTEN_KEEPALIVE const char* kv_entries(Handle* handle) { return Answer(handle->engine->Entries()); }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_listed_lujvo(Handle* handle) { return Answer(handle->engine->ListedLujvo()); }
+EMSCRIPTEN_KEEPALIVE const char* kv_listed_lujvo(Handle* handle) {
+  return Answer(handle->engine->ListedLujvo());
+}
 
 EMSCRIPTEN_KEEPALIVE void kv_close(Handle* handle) { delete handle; }
 
