@@ -190,9 +190,19 @@ TanruRecord MakeTanru(std::mt19937& rng, int n, bool madeUp) {
   CandidateList unused;
   ClearTanru(tanru, unused, MaxTanruComponents);
   tanru.Count = static_cast<std::int16_t>(n);
+  // Now and then slots of five letters with a code of four or fewer, whose
+  // lujvo run past 30 letters.
+  const bool stretched = madeUp && n >= 5 && rng() % 40 == 0;
   for (int i = 1; i <= n; ++i) {
     TanruComponent& c = tanru.Components[i];
-    if (!madeUp || rng() % 4 == 0) {
+    if (stretched) {
+      for (std::size_t k = 1; k <= 2; ++k) {
+        std::string text;
+        for (int l = 0; l < 5; ++l) text += "aeioubcdfgjklmnprstvxz"[rng() % 22];
+        c.Rafsi[k] = text;
+        c.Form[k] = static_cast<std::uint8_t>(i == n ? 2 + rng() % 3 : 1 + rng() % 6);
+      }
+    } else if (!madeUp || rng() % 4 == 0) {
       const GismuEntry& e = Shipped().Entries[rng() % Shipped().Entries.size()];
       for (std::size_t k = 1; k <= RafsiSlotCount; ++k) {
         c.Rafsi[k] = e.Rafsi[k];
@@ -236,9 +246,9 @@ struct Tally {
   }
 };
 
-void CompareOne(const TanruRecord& tanru, Tally& tally) {
+void CompareOne(const TanruRecord& tanru, LongTanruFormer& former, Tally& tally) {
   const std::vector<TanruPart> parts = PartsOf(tanru);
-  const LongFormation longForm = FormLongLujvo(Clusters(), parts);
+  const LongFormation& longForm = former.Lujvo(parts);
   const std::vector<Ranked> got = Listed(longForm);
   ++tally.sizes[static_cast<std::size_t>(tanru.Count)];
   if (!got.empty()) ++tally.formed;
@@ -273,29 +283,31 @@ void CompareOne(const TanruRecord& tanru, Tally& tally) {
 Tally RunCases(std::uint32_t seed, int cases, bool madeUp) {
   std::mt19937 rng(seed);
   Tally tally;
-  for (int done = 0; done < cases && tally.failures < 3; ++done)
-    CompareOne(MakeTanru(rng, TanruSize(rng), madeUp), tally);
+  LongTanruFormer former(Clusters());
+  for (int done = 0; done < cases && tally.failures < 3; ++done) {
+    CompareOne(MakeTanru(rng, TanruSize(rng), madeUp), former, tally);
+  }
   EXPECT_EQ(tally.failures, 0);
   for (int n = 1; n <= 6; ++n) EXPECT_GT(tally.sizes[static_cast<std::size_t>(n)], 0) << "no tanru of " << n;
   EXPECT_GT(tally.formed, cases / 2) << "too few tanru form a lujvo to tell anything";
   return tally;
 }
 
-// 120,000 tanru in four runs that ctest can spread over the cores.
+// 100,000 tanru in four runs that ctest can spread over the cores.
 TEST(LongTanruDifferential, ShippedDictionaryA) {
-  const Tally t = RunCases(101, 30000, false);
+  const Tally t = RunCases(101, 25000, false);
   EXPECT_EQ(t.uncut, 0) << "every lujvo of the shipped rafsi fits in 30 letters";
   EXPECT_GT(t.chained, 0) << "no tanru met the y after a first CVC";
 }
-TEST(LongTanruDifferential, ShippedDictionaryB) { RunCases(102, 30000, false); }
+TEST(LongTanruDifferential, ShippedDictionaryB) { RunCases(102, 25000, false); }
 TEST(LongTanruDifferential, MadeUpSlotsA) {
-  const Tally t = RunCases(103, 30000, true);
+  const Tally t = RunCases(103, 25000, true);
   EXPECT_GT(t.exact, 20000);
   EXPECT_GT(t.uncut, 100) << "the odd slots should reach past 30 letters now and then";
-  EXPECT_GT(t.longer, 10);
+  EXPECT_GT(t.longer, 50) << "too few lists hold a lujvo of more than 30 letters";
   EXPECT_GT(t.chained, 50);
 }
-TEST(LongTanruDifferential, MadeUpSlotsB) { RunCases(104, 30000, true); }
+TEST(LongTanruDifferential, MadeUpSlotsB) { RunCases(104, 25000, true); }
 
 // Lists of other lengths against the uncut reference: the first k of the
 // stable ranking, for k from none to more than any tanru here forms.

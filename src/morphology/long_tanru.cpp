@@ -19,12 +19,10 @@ constexpr int EmptyWordPoints = ScoreTerms::PointsForLength(0) + ScoreTerms::Poi
 constexpr int LetterPoints = ScoreTerms::PointsForLength(1) - ScoreTerms::PointsForLength(0);
 constexpr int HyphenPoints = LetterPoints + ScoreTerms::PointsForHyphens(1) - ScoreTerms::PointsForHyphens(0);
 
-bool Weighed(std::uint8_t form) { return form >= 1 && form <= 8; }
-
 ScoreTerms TermsOfForm(std::uint8_t form) {
   ScoreTerms terms;
   terms.Apostrophes = form == FormCVhV ? 1 : 0;
-  if (Weighed(form)) {
+  if (form >= 1 && form <= 8) {  // the weight tables cover these codes only
     terms.FormWeights = FormWeight[form];
     terms.Vowels = FormVowels[form];
   }
@@ -39,7 +37,7 @@ int FormPoints(std::uint8_t form) {
 // One rafsi a part may give at its place, with what it adds to the score.
 struct Option {
   std::array<char, RafsiLetters> letters;  // NUL past the end
-  Text5 text;
+  std::uint8_t length;
   std::uint8_t form;
   std::uint16_t slot;
   int points;  // its form's points less its letters' cost
@@ -48,33 +46,24 @@ struct Option {
 Option MakeOption(const Text5& text, std::uint8_t form, std::uint16_t slot) {
   Option o{};
   for (std::size_t j = 0; j < RafsiLetters; ++j) o.letters[j] = text.At1(j + 1);
-  o.text = text;
+  o.length = static_cast<std::uint8_t>(text.size());
   o.form = form;
   o.slot = slot;
   o.points = FormPoints(form) + LetterPoints * static_cast<int>(text.size());
   return o;
 }
 
-// The state a lujvo carries from its start along the junctions: whether
-// it still opens with a chain of CVC rafsi joined by initial pairs, with no
+// The state a lujvo carries from its start along the junctions: whether it
+// still opens with a chain of CVC rafsi joined by initial pairs, with no
 // hyphen yet after the first, so that a y after the first may still come.
 enum ChainState : std::uint8_t { ChainOff = 0, ChainIntact = 1 };
-constexpr int StateCount = 2;
+constexpr std::size_t StateCount = 2;
 
 // What one junction adds for one rafsi on each side, by the state before.
 struct Edge {
-  bool allowed = false;
-  std::array<std::uint8_t, StateCount> next{};
-  std::array<int, StateCount> points{};
-};
-
-// The layered graph: one layer of options per part, one table of edges per
-// junction, and what the state still adds at the last part.
-struct Program {
-  std::vector<std::vector<Option>> options;
-  std::vector<std::uint8_t> startState;  // by option of the first part
-  std::vector<std::vector<Edge>> edges;  // junction j: [a * options[j + 1].size() + b]
-  std::vector<int> endPoints;            // by option of the last part, for ChainIntact
+  bool allowed;
+  std::array<std::uint8_t, StateCount> next;
+  std::array<int, StateCount> points;
 };
 
 bool ValidLujvoRafsi(const PartRafsi& r, bool last) {
@@ -83,71 +72,25 @@ bool ValidLujvoRafsi(const PartRafsi& r, bool last) {
   return r.Form != FormCVC && r.Form != FormCVCC && r.Form != FormCCVC;
 }
 
-// The hyphen of junction j (from 0) by the rules of ChooseHyphens, before
-// the initial-CVC test.
-char LujvoHyphen(const ClusterTables& tables, std::size_t j, std::size_t count, const Option& a,
-                 const Option& b) {
-  switch (a.form) {
+// The hyphen of junction j (from 0) of a tanru of count parts, by the rules
+// of ChooseHyphens before the test of a first CVC.
+char LujvoHyphen(const ClusterTables& tables, std::size_t j, std::size_t count, std::uint8_t formA,
+                 const std::array<char, RafsiLetters>& a, std::uint8_t formB,
+                 const std::array<char, RafsiLetters>& b) {
+  switch (formA) {
     case FormCVC:
-      return InPairSet(tables.Probes.ForbiddenPairs, a.letters[2], b.letters[0]) ||
-                     InTripleSet(tables.Probes, a.letters[2], b.letters[0], b.letters[1])
+      return InPairSet(tables.Probes.ForbiddenPairs, a[2], b[0]) ||
+                     InTripleSet(tables.Probes, a[2], b[0], b[1])
                  ? 'y'
                  : '\0';
     case FormCVV:
     case FormCVhV:
-      if (j == 0 && (count > 2 || b.form != FormCCV)) return b.letters[0] == 'r' ? 'n' : 'r';
+      if (j == 0 && (count > 2 || formB != FormCCV)) return b[0] == 'r' ? 'n' : 'r';
       return '\0';
     case FormCVCC:
     case FormCCVC: return 'y';
     default: return '\0';
   }
-}
-
-Program LujvoProgram(const ClusterTables& tables, std::span<const TanruPart> parts) {
-  const std::size_t n = parts.size();
-  Program p;
-  p.options.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < parts[i].size(); ++k) {
-      const PartRafsi& r = parts[i][k];
-      if (ValidLujvoRafsi(r, i + 1 == n)) {
-        p.options[i].push_back(MakeOption(r.Rafsi, r.Form, static_cast<std::uint16_t>(k)));
-      }
-    }
-  }
-  for (const Option& o : p.options[0]) p.startState.push_back(o.form == FormCVC ? ChainIntact : ChainOff);
-  const auto initialPair = [&](char x, char y) { return InPairSet(tables.Probes.InitialPairs, x, y); };
-  p.edges.resize(n - 1);
-  for (std::size_t j = 0; j + 1 < n; ++j) {
-    for (const Option& a : p.options[j]) {
-      for (const Option& b : p.options[j + 1]) {
-        Edge e;
-        e.allowed = true;
-        const char hyphen = LujvoHyphen(tables, j, n, a, b);
-        e.points[ChainOff] = hyphen != '\0' ? HyphenPoints : 0;
-        e.next[ChainOff] = ChainOff;
-        e.points[ChainIntact] = e.points[ChainOff];
-        e.next[ChainIntact] = ChainOff;
-        const bool joined = initialPair(a.letters[2], b.letters[0]);
-        if (j == 0) {
-          // A first rafsi with a y of its own gains nothing from the test.
-          if (joined && hyphen == '\0') e.next[ChainIntact] = ChainIntact;
-        } else if (a.form == FormCVC) {
-          if (hyphen == 'y') {
-            e.points[ChainIntact] += HyphenPoints;  // the first rafsi's y
-          } else if (joined) {
-            e.next[ChainIntact] = ChainIntact;
-          }
-        }
-        p.edges[j].push_back(e);
-      }
-    }
-  }
-  for (const Option& o : p.options[n - 1]) {
-    const bool y = n > 1 && o.form == FormCVCCV && initialPair(o.letters[2], o.letters[3]);
-    p.endPoints.push_back(y ? HyphenPoints : 0);
-  }
-  return p;
 }
 
 bool NameShaped(const ClusterTables& tables, const PartRafsi& r) {
@@ -158,8 +101,8 @@ bool NameSequenceAt(std::string_view text, std::size_t i) {
   return text.substr(i).starts_with("la") || text.substr(i).starts_with("doi");
 }
 
-// The name's rafsi of the last part: its consonant-final ones, and each
-// gismu form cut by its final vowel where no slot holds the cut text.
+// The last part's rafsi for a name: a consonant-final one, or a gismu form
+// cut by its final vowel where no slot of the part holds the cut text.
 std::optional<PartRafsi> LastNameRafsi(const ClusterTables& tables, const TanruPart& part, std::size_t k) {
   const PartRafsi& r = part[k];
   if (!SlotHoldsRafsi(r.Rafsi) || !NameShaped(tables, r)) return std::nullopt;
@@ -173,53 +116,25 @@ std::optional<PartRafsi> LastNameRafsi(const ClusterTables& tables, const TanruP
 }
 
 std::optional<PartRafsi> NameRafsi(const ClusterTables& tables, const TanruPart& part, std::size_t k,
-                                   bool first, bool last, NameRules rules) {
-  std::optional<PartRafsi> r;
-  if (last) {
-    r = LastNameRafsi(tables, part, k);
-  } else if (SlotHoldsRafsi(part[k].Rafsi) && NameShaped(tables, part[k]) && part[k].Form != FormCVCCV &&
-             part[k].Form != FormCCVCV) {
-    r = part[k];
-  }
-  if (r && rules.ForbidLaDoi) {
-    // Rafsi of their shapes begin with a consonant and hyphens are never l
-    // or d, so such a sequence lies within one rafsi; at its start, the
-    // junction before it decides.
-    const std::string_view t = r->Rafsi.view();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      if (NameSequenceAt(t, i) && (i == 0 ? first : !IsLojbanConsonant(t[i - 1]))) return std::nullopt;
-    }
-  }
-  return r;
+                                   bool last) {
+  if (last) return LastNameRafsi(tables, part, k);
+  const PartRafsi& r = part[k];
+  if (SlotHoldsRafsi(r.Rafsi) && NameShaped(tables, r) && r.Form != FormCVCCV && r.Form != FormCCVCV)
+    return r;
+  return std::nullopt;
 }
 
-Program CmevlaProgram(const ClusterTables& tables, std::span<const TanruPart> parts, NameRules rules) {
-  const std::size_t n = parts.size();
-  Program p;
-  p.options.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t k = 0; k < parts[i].size(); ++k) {
-      if (const auto r = NameRafsi(tables, parts[i], k, i == 0, i + 1 == n, rules)) {
-        p.options[i].push_back(MakeOption(r->Rafsi, r->Form, static_cast<std::uint16_t>(k)));
-      }
-    }
+// Whether the rafsi may stand in a name at all under the rules of la and
+// doi.  Rafsi of their shapes begin with a consonant and hyphens are never l
+// or d, so such a sequence lies within one rafsi; at its start, only the
+// junction before it (or the start of the name) decides.
+bool NameRafsiAllowed(const Text5& rafsi, bool first, NameRules rules) {
+  if (!rules.ForbidLaDoi) return true;
+  const std::string_view t = rafsi.view();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (NameSequenceAt(t, i) && (i == 0 ? first : !IsLojbanConsonant(t[i - 1]))) return false;
   }
-  p.startState.assign(p.options[0].size(), ChainOff);
-  p.edges.resize(n - 1);
-  for (std::size_t j = 0; j + 1 < n; ++j) {
-    for (const Option& a : p.options[j]) {
-      for (const Option& b : p.options[j + 1]) {
-        Edge e;
-        const char hyphen = NameHyphen(tables, a.form, a.letters[a.text.size() - 1], b.letters[0]);
-        const char before = hyphen != '\0' ? hyphen : a.letters[a.text.size() - 1];
-        e.allowed = !(rules.ForbidLaDoi && NameSequenceAt(b.text.view(), 0) && !IsLojbanConsonant(before));
-        e.points[ChainOff] = hyphen != '\0' ? HyphenPoints : 0;
-        p.edges[j].push_back(e);
-      }
-    }
-  }
-  p.endPoints.assign(p.options[n - 1].size(), 0);
-  return p;
+  return true;
 }
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
@@ -227,164 +142,284 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
                                                            : a + b;
 }
 
-// One path through the layers so far: its score, where it came from in the
-// layer before, and its place in the odometer's order among the paths of its
-// layer (its last option first, then the path it extends).
+// One path through the layers so far: its score, the path it extends in the
+// layer before, its option, and its place in the odometer's order among the
+// paths of its layer (by its last option, then by the path it extends).
 struct Entry {
   int score;
   int parent;
   int rank;
-  std::uint16_t option;
+  std::uint16_t option;  // within its part
 };
 
-// The k best paths ending at each node (option, state) of a layer, each
-// node's entries together and best first.
-struct Layer {
-  std::vector<Entry> entries;
-  std::vector<int> begin;  // by node 2 * option + state
-  std::vector<int> count;
-  std::vector<std::uint64_t> paths;
-};
-
-// The paths of one node of the layer before, each to gain the same points.
+// The entries of one node of the layer before, each to gain the same points.
 struct Stream {
   int at;
   int end;
   int gain;
 };
 
-// Takes up to k entries, best first, from sorted streams: a higher score
-// first, an equal score in the odometer's order.
+// Takes up to k entries from sorted streams: a higher score first, an equal
+// score in the odometer's order.
 template <typename Emit>
 void Merge(std::vector<Stream>& streams, const std::vector<Entry>& from, std::size_t k, Emit emit) {
   for (std::size_t taken = 0; taken < k; ++taken) {
-    int best = -1;
-    for (int s = 0; s < static_cast<int>(streams.size()); ++s) {
-      const Stream& st = streams[static_cast<std::size_t>(s)];
+    Stream* best = nullptr;
+    int bestScore = 0;
+    int bestRank = 0;
+    for (Stream& st : streams) {
       if (st.at == st.end) continue;
-      if (best < 0) {
-        best = s;
-        continue;
-      }
-      const Stream& b = streams[static_cast<std::size_t>(best)];
       const Entry& x = from[static_cast<std::size_t>(st.at)];
-      const Entry& y = from[static_cast<std::size_t>(b.at)];
-      const int xs = x.score + st.gain;
-      const int ys = y.score + b.gain;
-      if (xs > ys || (xs == ys && x.rank < y.rank)) best = s;
+      const int score = x.score + st.gain;
+      if (best == nullptr || score > bestScore || (score == bestScore && x.rank < bestRank)) {
+        best = &st;
+        bestScore = score;
+        bestRank = x.rank;
+      }
     }
-    if (best < 0) return;
-    Stream& st = streams[static_cast<std::size_t>(best)];
-    emit(st.at, from[static_cast<std::size_t>(st.at)].score + st.gain);
-    ++st.at;
+    if (best == nullptr) return;
+    emit(best->at, bestScore);
+    ++best->at;
   }
 }
 
-// The k best paths through the program, each as its option per part.
-struct Paths {
-  std::vector<std::vector<std::uint16_t>> options;  // best first
-  std::vector<int> scores;
-  std::uint64_t count = 0;
-};
+}  // namespace
 
-Paths BestPaths(const Program& p, std::size_t k) {
-  Paths out;
-  const std::size_t n = p.options.size();
-  for (const auto& o : p.options) {
-    if (o.empty()) return out;
-  }
-  std::vector<Layer> layers(n);
-  {
-    Layer& first = layers[0];
-    const std::size_t m = p.options[0].size();
-    first.begin.assign(StateCount * m, 0);
-    first.count.assign(StateCount * m, 0);
-    first.paths.assign(StateCount * m, 0);
-    for (std::size_t a = 0; a < m; ++a) {
-      const std::size_t node = StateCount * a + p.startState[a];
-      first.paths[node] = 1;
-      if (k == 0) continue;
-      first.begin[node] = static_cast<int>(first.entries.size());
-      first.count[node] = 1;
-      first.entries.push_back(Entry{EmptyWordPoints + p.options[0][a].points, -1, static_cast<int>(a),
-                                    static_cast<std::uint16_t>(a)});
-    }
-  }
+// The layered graph of a tanru, one layer of options per part, and the k
+// best paths through it: each node (option, chain state) keeps the k best
+// paths that reach it, since what a path can still gain depends on its node
+// alone, and the odometer's order of two paths through the same node is the
+// order of the paths before it.
+struct LongTanruFormer::Buffers {
+  // The graph: every part's options together, and every junction's edges.
+  std::vector<Option> options;
+  std::vector<std::size_t> optionBegin;  // by part, and one past the last
+  std::vector<std::uint8_t> startState;  // by option of the first part
+  std::vector<Edge> edges;
+  std::vector<std::size_t> edgeBegin;  // by junction: [a * options of part j + 1 + b]
+  std::vector<int> endPoints;          // by option of the last part, in ChainIntact
+
+  // The paths: entries of all layers together, nodes by global option.
+  std::vector<Entry> entries;
+  std::vector<std::size_t> entryBegin;  // by part
+  std::vector<int> nodeBegin;
+  std::vector<int> nodeCount;
+  std::vector<std::uint64_t> nodePaths;
   std::vector<Stream> streams;
   std::vector<int> order;
+
+  std::vector<std::uint16_t> choice;
+  LongFormation formation;
+
+  [[nodiscard]] std::size_t Parts() const { return optionBegin.size() - 1; }
+  [[nodiscard]] std::size_t OptionCount(std::size_t part) const {
+    return optionBegin[part + 1] - optionBegin[part];
+  }
+  [[nodiscard]] const Option& OptionAt(std::size_t part, std::size_t a) const {
+    return options[optionBegin[part] + a];
+  }
+
+  void StartGraph(std::size_t n) {
+    options.clear();
+    optionBegin.assign(1, 0);
+    startState.clear();
+    edges.clear();
+    edgeBegin.clear();
+    endPoints.clear();
+    optionBegin.reserve(n + 1);
+  }
+  void EndPart() { optionBegin.push_back(options.size()); }
+
+  void LujvoGraph(const ClusterTables& tables, std::span<const TanruPart> parts);
+  void CmevlaGraph(const ClusterTables& tables, std::span<const TanruPart> parts, NameRules rules);
+  // Counts every path and keeps the k best, then spells each.
+  template <typename Spell>
+  void BestPaths(std::size_t k, Spell spell);
+};
+
+void LongTanruFormer::Buffers::LujvoGraph(const ClusterTables& tables, std::span<const TanruPart> parts) {
+  const std::size_t n = parts.size();
+  StartGraph(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < parts[i].size(); ++k) {
+      const PartRafsi& r = parts[i][k];
+      if (ValidLujvoRafsi(r, i + 1 == n))
+        options.push_back(MakeOption(r.Rafsi, r.Form, static_cast<std::uint16_t>(k)));
+    }
+    EndPart();
+  }
+  for (std::size_t a = 0; a < OptionCount(0); ++a) {
+    startState.push_back(OptionAt(0, a).form == FormCVC ? ChainIntact : ChainOff);
+  }
+  const auto initialPair = [&](char x, char y) { return InPairSet(tables.Probes.InitialPairs, x, y); };
   for (std::size_t j = 0; j + 1 < n; ++j) {
-    const Layer& from = layers[j];
-    Layer& to = layers[j + 1];
-    const std::size_t ma = p.options[j].size();
-    const std::size_t mb = p.options[j + 1].size();
-    to.begin.assign(StateCount * mb, 0);
-    to.count.assign(StateCount * mb, 0);
-    to.paths.assign(StateCount * mb, 0);
-    for (std::size_t b = 0; b < mb; ++b) {
-      for (std::uint8_t t = 0; t < StateCount; ++t) {
-        const std::size_t node = StateCount * b + t;
-        streams.clear();
-        for (std::size_t a = 0; a < ma; ++a) {
-          const Edge& e = p.edges[j][a * mb + b];
-          if (!e.allowed) continue;
-          for (std::uint8_t s = 0; s < StateCount; ++s) {
-            const std::size_t source = StateCount * a + s;
-            if (e.next[s] != t || from.paths[source] == 0) continue;
-            to.paths[node] = SaturatingAdd(to.paths[node], from.paths[source]);
-            const int begin = from.begin[source];
-            streams.push_back(
-                Stream{begin, begin + from.count[source], e.points[s] + p.options[j + 1][b].points});
+    edgeBegin.push_back(edges.size());
+    for (std::size_t ai = 0; ai < OptionCount(j); ++ai) {
+      const Option& a = OptionAt(j, ai);
+      for (std::size_t bi = 0; bi < OptionCount(j + 1); ++bi) {
+        const Option& b = OptionAt(j + 1, bi);
+        const char hyphen = LujvoHyphen(tables, j, n, a.form, a.letters, b.form, b.letters);
+        Edge e{true, {ChainOff, ChainOff}, {}};
+        e.points[ChainOff] = hyphen != '\0' ? HyphenPoints : 0;
+        e.points[ChainIntact] = e.points[ChainOff];
+        const bool joined = initialPair(a.letters[2], b.letters[0]);
+        if (j == 0) {
+          // A first rafsi with a y of its own gains nothing from the test.
+          if (joined && hyphen == '\0') e.next[ChainIntact] = ChainIntact;
+        } else if (a.form == FormCVC) {
+          if (hyphen == 'y') {
+            e.points[ChainIntact] += HyphenPoints;  // the first rafsi's y
+          } else if (joined) {
+            e.next[ChainIntact] = ChainIntact;
           }
         }
-        to.begin[node] = static_cast<int>(to.entries.size());
-        Merge(streams, from.entries, k, [&](int parent, int score) {
-          to.entries.push_back(Entry{score, parent, 0, static_cast<std::uint16_t>(b)});
-        });
-        to.count[node] = static_cast<int>(to.entries.size()) - to.begin[node];
+        edges.push_back(e);
       }
     }
-    // Ranks: by option, then by the rank of the path extended.
+  }
+  for (std::size_t a = 0; a < OptionCount(n - 1); ++a) {
+    const Option& o = OptionAt(n - 1, a);
+    const bool y = n > 1 && o.form == FormCVCCV && initialPair(o.letters[2], o.letters[3]);
+    endPoints.push_back(y ? HyphenPoints : 0);
+  }
+}
+
+void LongTanruFormer::Buffers::CmevlaGraph(const ClusterTables& tables, std::span<const TanruPart> parts,
+                                           NameRules rules) {
+  const std::size_t n = parts.size();
+  StartGraph(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < parts[i].size(); ++k) {
+      const std::optional<PartRafsi> r = NameRafsi(tables, parts[i], k, i + 1 == n);
+      if (r && NameRafsiAllowed(r->Rafsi, i == 0, rules)) {
+        options.push_back(MakeOption(r->Rafsi, r->Form, static_cast<std::uint16_t>(k)));
+      }
+    }
+    EndPart();
+  }
+  startState.assign(OptionCount(0), ChainOff);
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    edgeBegin.push_back(edges.size());
+    for (std::size_t ai = 0; ai < OptionCount(j); ++ai) {
+      const Option& a = OptionAt(j, ai);
+      const char lastA = a.letters[a.length - 1];
+      for (std::size_t bi = 0; bi < OptionCount(j + 1); ++bi) {
+        const Option& b = OptionAt(j + 1, bi);
+        const char hyphen = NameHyphen(tables, a.form, lastA, b.letters[0]);
+        const char before = hyphen != '\0' ? hyphen : lastA;
+        const std::string_view bText(b.letters.data(), b.length);
+        const bool allowed = !(rules.ForbidLaDoi && NameSequenceAt(bText, 0) && !IsLojbanConsonant(before));
+        const int points = hyphen != '\0' ? HyphenPoints : 0;
+        edges.push_back(Edge{allowed, {ChainOff, ChainOff}, {points, points}});
+      }
+    }
+  }
+  endPoints.assign(OptionCount(n - 1), 0);
+}
+
+template <typename Spell>
+void LongTanruFormer::Buffers::BestPaths(std::size_t k, Spell spell) {
+  const std::size_t n = Parts();
+  std::size_t listed = 0;
+  formation.Formed = 0;
+  const auto finish = [&] { formation.Best.resize(listed); };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (OptionCount(i) == 0) return finish();
+  }
+  const std::size_t nodes = StateCount * options.size();
+  entries.clear();
+  entryBegin.assign(n + 1, 0);
+  nodeBegin.assign(nodes, 0);
+  nodeCount.assign(nodes, 0);
+  nodePaths.assign(nodes, 0);
+  const auto node = [&](std::size_t part, std::size_t option, std::size_t state) {
+    return StateCount * (optionBegin[part] + option) + state;
+  };
+
+  for (std::size_t a = 0; a < OptionCount(0); ++a) {
+    const std::size_t at = node(0, a, startState[a]);
+    nodePaths[at] = 1;
+    if (k == 0) continue;
+    nodeBegin[at] = static_cast<int>(entries.size());
+    nodeCount[at] = 1;
+    entries.push_back(Entry{EmptyWordPoints + OptionAt(0, a).points, -1, static_cast<int>(a),
+                            static_cast<std::uint16_t>(a)});
+  }
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    entryBegin[j + 1] = entries.size();
+    const std::size_t ma = OptionCount(j);
+    const std::size_t mb = OptionCount(j + 1);
+    for (std::size_t b = 0; b < mb; ++b) {
+      const int optionPoints = OptionAt(j + 1, b).points;
+      for (std::size_t t = 0; t < StateCount; ++t) {
+        const std::size_t to = node(j + 1, b, t);
+        streams.clear();
+        for (std::size_t a = 0; a < ma; ++a) {
+          const Edge& e = edges[edgeBegin[j] + a * mb + b];
+          if (!e.allowed) continue;
+          for (std::size_t s = 0; s < StateCount; ++s) {
+            const std::size_t from = node(j, a, s);
+            if (e.next[s] != t || nodePaths[from] == 0) continue;
+            nodePaths[to] = SaturatingAdd(nodePaths[to], nodePaths[from]);
+            streams.push_back(
+                Stream{nodeBegin[from], nodeBegin[from] + nodeCount[from], e.points[s] + optionPoints});
+          }
+        }
+        nodeBegin[to] = static_cast<int>(entries.size());
+        Merge(streams, entries, k, [&](int parent, int score) {
+          entries.push_back(Entry{score, parent, 0, static_cast<std::uint16_t>(b)});
+        });
+        nodeCount[to] = static_cast<int>(entries.size()) - nodeBegin[to];
+      }
+    }
+    // The ranks of the new layer: by option, then by the rank of the path extended.
     int rank = 0;
     for (std::size_t b = 0; b < mb; ++b) {
       order.clear();
-      for (std::uint8_t t = 0; t < StateCount; ++t) {
-        const std::size_t node = StateCount * b + t;
-        for (int e = to.begin[node]; e < to.begin[node] + to.count[node]; ++e) order.push_back(e);
+      for (std::size_t t = 0; t < StateCount; ++t) {
+        const std::size_t at = node(j + 1, b, t);
+        for (int e = nodeBegin[at]; e < nodeBegin[at] + nodeCount[at]; ++e) order.push_back(e);
       }
       std::sort(order.begin(), order.end(), [&](int x, int y) {
-        return from.entries[static_cast<std::size_t>(to.entries[static_cast<std::size_t>(x)].parent)].rank <
-               from.entries[static_cast<std::size_t>(to.entries[static_cast<std::size_t>(y)].parent)].rank;
+        return entries[static_cast<std::size_t>(entries[static_cast<std::size_t>(x)].parent)].rank <
+               entries[static_cast<std::size_t>(entries[static_cast<std::size_t>(y)].parent)].rank;
       });
-      for (const int e : order) to.entries[static_cast<std::size_t>(e)].rank = rank++;
+      for (const int e : order) entries[static_cast<std::size_t>(e)].rank = rank++;
     }
   }
-  const Layer& last = layers[n - 1];
   streams.clear();
-  for (std::size_t a = 0; a < p.options[n - 1].size(); ++a) {
-    for (std::uint8_t s = 0; s < StateCount; ++s) {
-      const std::size_t node = StateCount * a + s;
-      out.count = SaturatingAdd(out.count, last.paths[node]);
-      const int begin = last.begin[node];
-      streams.push_back(Stream{begin, begin + last.count[node], s == ChainIntact ? p.endPoints[a] : 0});
+  for (std::size_t a = 0; a < OptionCount(n - 1); ++a) {
+    for (std::size_t s = 0; s < StateCount; ++s) {
+      const std::size_t at = node(n - 1, a, s);
+      formation.Formed = SaturatingAdd(formation.Formed, nodePaths[at]);
+      streams.push_back(
+          Stream{nodeBegin[at], nodeBegin[at] + nodeCount[at], s == ChainIntact ? endPoints[a] : 0});
     }
   }
-  Merge(streams, last.entries, k, [&](int at, int score) {
-    std::vector<std::uint16_t> path(n);
+  choice.resize(n);
+  Merge(streams, entries, k, [&](int at, int score) {
     for (std::size_t j = n; j-- > 0;) {
-      const Entry& e = layers[j].entries[static_cast<std::size_t>(at)];
-      path[j] = p.options[j][e.option].slot;
+      const Entry& e = entries[static_cast<std::size_t>(at)];
+      choice[j] = OptionAt(j, e.option).slot;
       at = e.parent;
     }
-    out.options.push_back(std::move(path));
-    out.scores.push_back(score);
+    if (listed == formation.Best.size()) formation.Best.emplace_back();
+    LongWord& word = formation.Best[listed];
+    if (spell(choice, word)) {
+      word.Score = score;  // the same as the spelled word's terms give
+      ++listed;
+    }
   });
-  return out;
+  finish();
 }
 
-// Text, terms and parts of a word from its rafsi and hyphens.
-LongWord Assemble(std::vector<LongWordPart> parts) {
-  LongWord w;
-  for (const LongWordPart& part : parts) {
+namespace {
+
+// Text and terms of a word from its parts with their hyphens.
+void Assemble(LongWord& w) {
+  w.Word.clear();
+  w.Terms = ScoreTerms{};
+  for (const LongWordPart& part : w.Parts) {
     w.Word.append(part.Rafsi.view());
     const ScoreTerms t = TermsOfForm(part.Form);
     w.Terms.Apostrophes += t.Apostrophes;
@@ -397,22 +432,104 @@ LongWord Assemble(std::vector<LongWordPart> parts) {
   }
   w.Terms.Length = static_cast<int>(w.Word.size());
   w.Score = w.Terms.Score();
-  w.Parts = std::move(parts);
-  return w;
 }
 
-template <typename Spell>
-LongFormation Collect(const Paths& paths, Spell spell) {
-  LongFormation f;
-  f.Formed = paths.count;
-  for (const auto& choice : paths.options) {
-    std::optional<LongWord> w = spell(choice);
-    if (w) f.Best.push_back(std::move(*w));
+bool SpellLujvoInto(const ClusterTables& tables, std::span<const TanruPart> parts,
+                    std::span<const std::uint16_t> choice, LongWord& w) {
+  const std::size_t n = parts.size();
+  if (n == 0 || choice.size() != n) return false;
+  w.Parts.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (choice[i] >= parts[i].size()) return false;
+    const PartRafsi& r = parts[i][choice[i]];
+    if (!ValidLujvoRafsi(r, i + 1 == n)) return false;
+    w.Parts[i] = LongWordPart{r.Rafsi, r.Form, choice[i], '\0'};
   }
-  return f;
+  const auto letters = [&](std::size_t i) {
+    std::array<char, RafsiLetters> l{};
+    for (std::size_t j = 0; j < RafsiLetters; ++j) l[j] = w.Parts[i].Rafsi.At1(j + 1);
+    return l;
+  };
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    w.Parts[i].Hyphen =
+        LujvoHyphen(tables, i, n, w.Parts[i].Form, letters(i), w.Parts[i + 1].Form, letters(i + 1));
+  }
+  if (w.Parts[0].Form == FormCVC) {
+    // The chain of CVC rafsi joined by initial pairs from the start.
+    bool intact = true;
+    bool y = false;
+    for (std::size_t i = 0; i + 1 < n && intact && !y; ++i) {
+      if (w.Parts[i].Form != FormCVC) {
+        intact = false;
+      } else if (i > 0 && w.Parts[i].Hyphen == 'y') {
+        y = true;
+      } else if (!InPairSet(tables.Probes.InitialPairs, w.Parts[i].Rafsi.At1(3),
+                            w.Parts[i + 1].Rafsi.At1(1))) {
+        intact = false;
+      }
+    }
+    const Text5& last = w.Parts[n - 1].Rafsi;
+    if (intact && !y && w.Parts[n - 1].Form == FormCVCCV) {
+      y = InPairSet(tables.Probes.InitialPairs, last.At1(3), last.At1(4));
+    }
+    if (y) w.Parts[0].Hyphen = 'y';
+  }
+  Assemble(w);
+  return true;
+}
+
+bool SpellCmevlaInto(const ClusterTables& tables, std::span<const TanruPart> parts,
+                     std::span<const std::uint16_t> choice, NameRules rules, LongWord& w) {
+  const std::size_t n = parts.size();
+  if (n == 0 || choice.size() != n) return false;
+  w.Parts.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (choice[i] >= parts[i].size()) return false;
+    const std::optional<PartRafsi> r = NameRafsi(tables, parts[i], choice[i], i + 1 == n);
+    if (!r) return false;
+    w.Parts[i] = LongWordPart{r->Rafsi, r->Form, choice[i], '\0'};
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Text5& a = w.Parts[i].Rafsi;
+    w.Parts[i].Hyphen = NameHyphen(tables, w.Parts[i].Form, a.At1(a.size()), w.Parts[i + 1].Rafsi.At1(1));
+  }
+  Assemble(w);
+  return !(rules.ForbidLaDoi && ForbiddenNameSequence(w.Word) != std::string_view::npos);
 }
 
 }  // namespace
+
+LongTanruFormer::LongTanruFormer(const ClusterTables& tables)
+    : tables_(&tables), buffers_(std::make_unique<Buffers>()) {}
+
+LongTanruFormer::~LongTanruFormer() = default;
+
+const LongFormation& LongTanruFormer::Lujvo(std::span<const TanruPart> parts, std::size_t listLength) {
+  Buffers& b = *buffers_;
+  if (parts.empty()) {
+    b.formation = LongFormation{};
+    return b.formation;
+  }
+  b.LujvoGraph(*tables_, parts);
+  b.BestPaths(listLength, [&](std::span<const std::uint16_t> choice, LongWord& word) {
+    return SpellLujvoInto(*tables_, parts, choice, word);
+  });
+  return b.formation;
+}
+
+const LongFormation& LongTanruFormer::Cmevla(std::span<const TanruPart> parts, std::size_t listLength,
+                                             NameRules rules) {
+  Buffers& b = *buffers_;
+  if (parts.empty()) {
+    b.formation = LongFormation{};
+    return b.formation;
+  }
+  b.CmevlaGraph(*tables_, parts, rules);
+  b.BestPaths(listLength, [&](std::span<const std::uint16_t> choice, LongWord& word) {
+    return SpellCmevlaInto(*tables_, parts, choice, rules, word);
+  });
+  return b.formation;
+}
 
 TanruPart PartOfComponent(const TanruComponent& component) {
   TanruPart part;
@@ -423,83 +540,27 @@ TanruPart PartOfComponent(const TanruComponent& component) {
 
 LongFormation FormLongLujvo(const ClusterTables& tables, std::span<const TanruPart> parts,
                             std::size_t listLength) {
-  if (parts.empty()) return {};
-  const Paths paths = BestPaths(LujvoProgram(tables, parts), listLength);
-  return Collect(paths,
-                 [&](const std::vector<std::uint16_t>& choice) { return SpellLujvo(tables, parts, choice); });
-}
-
-std::optional<LongWord> SpellLujvo(const ClusterTables& tables, std::span<const TanruPart> parts,
-                                   std::span<const std::uint16_t> choice) {
-  const std::size_t n = parts.size();
-  if (n == 0 || choice.size() != n) return std::nullopt;
-  std::vector<Option> chosen;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (choice[i] >= parts[i].size()) return std::nullopt;
-    const PartRafsi& r = parts[i][choice[i]];
-    if (!ValidLujvoRafsi(r, i + 1 == n)) return std::nullopt;
-    chosen.push_back(MakeOption(r.Rafsi, r.Form, choice[i]));
-  }
-  std::vector<LongWordPart> out;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char hyphen = i + 1 < n ? LujvoHyphen(tables, i, n, chosen[i], chosen[i + 1]) : '\0';
-    out.push_back(LongWordPart{chosen[i].text, chosen[i].form, chosen[i].slot, hyphen});
-  }
-  if (chosen[0].form == FormCVC) {
-    // The chain of CVC rafsi joined by initial pairs from the start.
-    bool intact = true;
-    bool y = false;
-    for (std::size_t i = 0; i + 1 < n && intact && !y; ++i) {
-      if (chosen[i].form != FormCVC) {
-        intact = false;
-      } else if (i > 0 && out[i].Hyphen == 'y') {
-        y = true;
-      } else if (!InPairSet(tables.Probes.InitialPairs, chosen[i].letters[2], chosen[i + 1].letters[0])) {
-        intact = false;
-      }
-    }
-    const Option& last = chosen[n - 1];
-    if (intact && !y && last.form == FormCVCCV) {
-      y = InPairSet(tables.Probes.InitialPairs, last.letters[2], last.letters[3]);
-    }
-    if (y) out[0].Hyphen = 'y';
-  }
-  return Assemble(std::move(out));
+  LongTanruFormer former(tables);
+  return former.Lujvo(parts, listLength);
 }
 
 LongFormation FormCmevla(const ClusterTables& tables, std::span<const TanruPart> parts,
                          std::size_t listLength, NameRules rules) {
-  if (parts.empty()) return {};
-  const Paths paths = BestPaths(CmevlaProgram(tables, parts, rules), listLength);
-  return Collect(paths, [&](const std::vector<std::uint16_t>& choice) {
-    return SpellCmevla(tables, parts, choice, rules);
-  });
+  LongTanruFormer former(tables);
+  return former.Cmevla(parts, listLength, rules);
+}
+
+std::optional<LongWord> SpellLujvo(const ClusterTables& tables, std::span<const TanruPart> parts,
+                                   std::span<const std::uint16_t> choice) {
+  LongWord w;
+  if (!SpellLujvoInto(tables, parts, choice, w)) return std::nullopt;
+  return w;
 }
 
 std::optional<LongWord> SpellCmevla(const ClusterTables& tables, std::span<const TanruPart> parts,
                                     std::span<const std::uint16_t> choice, NameRules rules) {
-  const std::size_t n = parts.size();
-  if (n == 0 || choice.size() != n) return std::nullopt;
-  std::vector<LongWordPart> out;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (choice[i] >= parts[i].size()) return std::nullopt;
-    const PartRafsi& r = parts[i][choice[i]];
-    std::optional<PartRafsi> given;
-    if (i + 1 == n) {
-      given = LastNameRafsi(tables, parts[i], choice[i]);
-    } else if (SlotHoldsRafsi(r.Rafsi) && NameShaped(tables, r) && r.Form != FormCVCCV &&
-               r.Form != FormCCVCV) {
-      given = r;
-    }
-    if (!given) return std::nullopt;
-    out.push_back(LongWordPart{given->Rafsi, given->Form, choice[i], '\0'});
-  }
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    out[i].Hyphen =
-        NameHyphen(tables, out[i].Form, out[i].Rafsi.At1(out[i].Rafsi.size()), out[i + 1].Rafsi.At1(1));
-  }
-  LongWord w = Assemble(std::move(out));
-  if (rules.ForbidLaDoi && ForbiddenNameSequence(w.Word) != std::string_view::npos) return std::nullopt;
+  LongWord w;
+  if (!SpellCmevlaInto(tables, parts, choice, rules, w)) return std::nullopt;
   return w;
 }
 

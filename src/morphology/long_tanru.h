@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,8 +61,39 @@ struct LongFormation {
   std::uint64_t Formed = 0;
 };
 
-// The lujvo of the tanru.  Needs no limit on the parts; the cost grows
-// linearly with them (and with the list's length).
+// What a name may not hold: la, lai or doi not right after a consonant.
+// Off, such names are formed and read as well.
+struct NameRules {
+  bool ForbidLaDoi = true;
+};
+
+// Forms tanru one after another in the same buffers: the formation it
+// returns is its own, and stands until the next call.
+class LongTanruFormer {
+ public:
+  explicit LongTanruFormer(const ClusterTables& tables);
+  ~LongTanruFormer();
+  LongTanruFormer(const LongTanruFormer&) = delete;
+  LongTanruFormer& operator=(const LongTanruFormer&) = delete;
+
+  // The lujvo of the tanru.  Needs no limit on the parts; the cost grows
+  // linearly with them (and with the list's length).
+  const LongFormation& Lujvo(std::span<const TanruPart> parts, std::size_t listLength = DefaultListLength);
+
+  // The names of the tanru made of its rafsi, ranked by the lujvo score: the
+  // last part gives a CVC, CVCC or CCVC rafsi, or its CVCCV or CCVCV rafsi
+  // without the final vowel (where no slot of the part holds that text).
+  // Only rafsi whose letters have the shape of their form are taken.
+  const LongFormation& Cmevla(std::span<const TanruPart> parts, std::size_t listLength = DefaultListLength,
+                              NameRules rules = {});
+
+ private:
+  struct Buffers;
+  const ClusterTables* tables_;
+  std::unique_ptr<Buffers> buffers_;
+};
+
+// LongTanruFormer::Lujvo once.
 LongFormation FormLongLujvo(const ClusterTables& tables, std::span<const TanruPart> parts,
                             std::size_t listLength = DefaultListLength);
 
@@ -71,16 +103,7 @@ LongFormation FormLongLujvo(const ClusterTables& tables, std::span<const TanruPa
 std::optional<LongWord> SpellLujvo(const ClusterTables& tables, std::span<const TanruPart> parts,
                                    std::span<const std::uint16_t> choice);
 
-// What a name may not hold: la, lai or doi not right after a consonant.
-// Off, such names are formed and read as well.
-struct NameRules {
-  bool ForbidLaDoi = true;
-};
-
-// The names of the tanru made of its rafsi, ranked by the lujvo score: the
-// last part gives a CVC, CVCC or CCVC rafsi, or its CVCCV or CCVCV rafsi
-// without the final vowel (where no slot of the part holds that text).  Only
-// rafsi whose letters have the shape of their form are taken.
+// LongTanruFormer::Cmevla once.
 LongFormation FormCmevla(const ClusterTables& tables, std::span<const TanruPart> parts,
                          std::size_t listLength = DefaultListLength, NameRules rules = {});
 
