@@ -124,7 +124,9 @@ std::vector<WordProblem> VowelRunProblems(std::string_view w, std::size_t offset
       for (const char c : run) letters += (letters.empty() ? "" : ", ") + std::string(1, c);
       problems.push_back(Problem("vowel-pair",
                                  "the vowels " + letters + " may not share a syllable in " +
-                                     std::string(kind) + ": an apostrophe (') or a comma goes between them",
+                                     std::string(kind) +
+                                     (divider == '.' ? ": a pause (.) or an apostrophe (') goes between them"
+                                                     : ": an apostrophe (') or a comma goes between them"),
                                  offset + k));
       // Divided from the left into the groups the kind allows.
       std::size_t at = 0;
@@ -306,6 +308,8 @@ bool Analyser::ValidBrivla(const std::string& w) {
 bool Analyser::ReadsAsWords(const std::string& w, std::size_t from, bool afterLetterWord,
                             std::vector<std::string>* words) {
   if (from >= w.size() || !IsConsonant(w[from])) return false;
+  // Every word that begins with two consonants begins with a pair that may.
+  if (from + 1 < w.size() && IsConsonant(w[from + 1]) && !PairInitial(tables_, w[from], w[from + 1])) return false;
   const std::pair<std::string, bool> key{w.substr(from), afterLetterWord};
   const auto known = streams_.find(key);
   if (known != streams_.end()) {
