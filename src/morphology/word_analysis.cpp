@@ -309,7 +309,8 @@ bool Analyser::ReadsAsWords(const std::string& w, std::size_t from, bool afterLe
                             std::vector<std::string>* words) {
   if (from >= w.size() || !IsConsonant(w[from])) return false;
   // Every word that begins with two consonants begins with a pair that may.
-  if (from + 1 < w.size() && IsConsonant(w[from + 1]) && !PairInitial(tables_, w[from], w[from + 1])) return false;
+  if (from + 1 < w.size() && IsConsonant(w[from + 1]) && !PairInitial(tables_, w[from], w[from + 1]))
+    return false;
   const std::pair<std::string, bool> key{w.substr(from), afterLetterWord};
   const auto known = streams_.find(key);
   if (known != streams_.end()) {
