@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/turn_error.h"
 #include "morphology/engine.h"
 #include "morphology/long_tanru.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
-#include "platform/system_services.h"
 #include "platform/text_file.h"
-#include "terminal/text_screen.h"
 
 namespace {
 
@@ -22,11 +19,9 @@ const kv::Lexicon& Loaded() {
   static const kv::Lexicon lexicon = [] {
     kv::Lexicon l;
     kv::DiskTextFile file;
-    kv::TextScreen screen;
-    kv::NoPause pause;
-    kv::TurnError error;
-    kv::StartEngine(l, file, screen, pause, error, KV_DATA_DIR "/RAFDATA.ENG");
-    if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
+    if (const auto failed = kv::StartEngine(l, file, KV_DATA_DIR "/RAFDATA.ENG")) {
+      throw std::runtime_error(failed->message);
+    }
     return l;
   }();
   return lexicon;

@@ -212,12 +212,12 @@ TEST(RafsiNotation, EveryTanruGivesALujvoOfTheRafsiGiven) {
       CandidateList list;
       ClearTanru(tanru, list, MaxTanruComponents);
       Text80 pattern;
-      bool flag = false;
-      Text80 text;
-      ClassifyLetters(Text80(lujvo), pattern, flag, text);
-      SplitIntoRafsi(Text80(lujvo), pattern, tanru, MaxRafsiInTypedLujvo, flag, text);
+      TurnError error;
+      ClassifyLetters(Text80(lujvo), pattern, error);
+      SplitIntoRafsi(Text80(lujvo), pattern, tanru, MaxRafsiInTypedLujvo, error);
       std::vector<std::string> split;
-      for (int i = 1; i <= tanru.Count && !flag; ++i) split.push_back(tanru.Components[i].Rafsi[1].str());
+      for (int i = 1; i <= tanru.Count && !error.ErrorFlag; ++i)
+        split.push_back(tanru.Components[i].Rafsi[1].str());
       EXPECT_EQ(split, back) << lujvo;
     }
     bool same = back.size() == n;
