@@ -400,6 +400,7 @@
         el("div", { class: "score-line" }, el("span", {}, "Score ", el("span", { class: "score" }, lujvo.score)),
           el("span", { class: "hint" }, "higher is better")),
         scoreBar(lujvo, scale),
+        legend(scale),
         el("details", {}, el("summary", {}, "How the score is made"), termsTable(lujvo)),
         this.meaningsView(answer),
         el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this split"), " · ",
@@ -774,7 +775,7 @@
       const left = 36;
       const bottom = 28;
       const top = 12;
-      const right = 36;
+      const right = 48;
       const most = Math.max(...days.map((d) => d.right + d.wrong));
       const step = (width - left - right) / days.length;
       const barWidth = Math.max(4, Math.min(36, step * 0.7));
