@@ -20,7 +20,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run() { "$@" >"$log" 2>&1 || { cat "$log" >&2; echo "build-web.sh: failed: $*" >&2; exit 1; }; }
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  run emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel
+  run emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 fi
 run cmake --build "$build" -j "${JOBS:-4}" --target korvantelix-engine
 

@@ -277,6 +277,8 @@
       document.querySelectorAll("form.ask button[type=submit]").forEach((b) => (b.disabled = false));
       $("status").textContent = "";
       this.follow(readAddress());
+      // Since the navigation began: the benchmark reads it.
+      document.documentElement.dataset.readyMs = performance.now().toFixed(1);
       document.documentElement.dataset.ready = "true";
     }
 
@@ -730,6 +732,10 @@
         lines.push(el("p", {}, el("span", { lang: "jbo" }, d.lujvo), " is ",
           d.tanru.map((e) => `${e.gismu} (${lower(e.keyword)})`).join(" + "), "."));
       }
+      const meaning = d.official ? this.engine.define(d.official).lujvo[0] : null;
+      if (meaning) lines.push(el("p", {}, el("span", { lang: "jbo" }, d.official), ` means “${meaning.definition}”.`));
+      lines.push(el("p", { class: "share" },
+        el("a", { href: addressFor({ make: gismu }) }, `All ${d.made.formed} lujvo of ${gismu}`)));
       d.answered = true;
       this.session.asked += 1;
       if (ok) this.session.right += 1;

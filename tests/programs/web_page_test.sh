@@ -22,20 +22,9 @@ for tool in node npm; do
 done
 [[ -x "$BUILD_DIR/korvantelix-cli" ]] || { echo "FAIL: $BUILD_DIR/korvantelix-cli is not built"; exit 1; }
 
-# The two npm packages, as the lockfile pins them, installed once per lockfile
-# beside the build and never with a browser of their own.
+# The two npm packages, as the lockfile pins them, beside the build.
 modules=$BUILD_DIR/web-test
-if ! cmp -s "$SOURCE_DIR/tests/web/package-lock.json" "$modules/installed-lock.json"; then
-  rm -rf "$modules" && mkdir -p "$modules" &&
-    cp "$SOURCE_DIR/tests/web/package.json" "$SOURCE_DIR/tests/web/package-lock.json" "$modules/" || exit 1
-  if ! (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund) \
-    >"$modules/npm.log" 2>&1; then
-    cat "$modules/npm.log"
-    echo "FAIL: npm ci in $modules"
-    exit 1
-  fi
-  cp "$SOURCE_DIR/tests/web/package-lock.json" "$modules/installed-lock.json"
-fi
+bash "$SOURCE_DIR/scripts/web-node-modules.sh" "$modules" || { echo "FAIL: the page's npm packages"; exit 1; }
 
 shots=$BUILD_DIR/web-screenshots
 rm -rf "$shots" && mkdir -p "$shots" || exit 1
