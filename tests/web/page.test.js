@@ -193,6 +193,24 @@ describe("keyboard and addresses", () => {
     assert.equal(await page.$eval("#tab-drill", (n) => n.getAttribute("aria-selected")), "true", "a letter typed stays in the input");
   });
 
+  test("a page copied without its data file says so instead of failing in silence", async () => {
+    const dir = fs.mkdtempSync(path.join(require("os").tmpdir(), "kv-page-"));
+    try {
+      for (const file of fs.readdirSync(process.env.KV_PAGE_DIR)) {
+        if (file !== "korvantelix-data.js") fs.copyFileSync(path.join(process.env.KV_PAGE_DIR, file), path.join(dir, file));
+      }
+      const page = await browser.newPage();
+      await page.goto(require("url").pathToFileURL(path.join(dir, "index.html")).href);
+      await page.waitForFunction(() => document.documentElement.dataset.ready);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "failed");
+      assert.match(await text(page, "#status"), /could not start: korvantelix-data\.js is missing/);
+      assert.equal(await page.$eval("#split-input", (n) => n.disabled), true);
+      await page.close();
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
   test("the page served over http from 127.0.0.1 works as from a file", async () => {
     const dir = process.env.KV_PAGE_DIR;
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
