@@ -41,6 +41,13 @@ volatile std::sig_atomic_t signalReceived = 0;
 
 extern "C" void NoteSignal(int /*signal*/) { signalReceived = 1; }
 
+// Set when the process goes on after any stop.  A stop that curses does not
+// handle (SIGSTOP, SIGTTIN, SIGTTOU) leaves the terminal to the shell, which
+// may change its modes and write on the screen meanwhile.
+volatile std::sig_atomic_t continued = 0;
+
+extern "C" void NoteContinued(int /*signal*/) { continued = 1; }
+
 // What the handler of a fatal signal needs to give the terminal back.  A
 // handler reaches nothing but static storage, so the console fills this in
 // once as it starts, before any such handler is installed, and the handler
@@ -155,11 +162,12 @@ void ChooseUtf8Locale() {
 constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void Catch(int signal, struct sigaction& saved) {
+// flags 0, no restart: a blocked read wakes up at once.
+void Catch(int signal, struct sigaction& saved, void (*handler)(int) = NoteSignal, int flags = 0) {
   struct sigaction action {};
-  action.sa_handler = NoteSignal;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a blocked read wakes up at once
+  action.sa_flags = flags;
   sigaction(signal, &action, &saved);
 }
 
@@ -246,6 +254,9 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     signalReceived = 0;
     Catch(SIGINT, savedInt_);
     Catch(SIGQUIT, savedQuit_);
+    continued = 0;
+    // Nothing need break off for it; the key wait's poll() wakes anyway.
+    Catch(SIGCONT, savedCont_, NoteContinued, SA_RESTART);
     CatchFatalSignals();
     CheckSize();
   } catch (...) {
@@ -303,6 +314,7 @@ void CursesConsole::Restore() {
   endwin();
   sigaction(SIGINT, &savedInt_, nullptr);
   sigaction(SIGQUIT, &savedQuit_, nullptr);
+  sigaction(SIGCONT, &savedCont_, nullptr);
   ReleaseFatalSignals();
   delscreen(screen_);
   screen_ = nullptr;
@@ -402,6 +414,14 @@ void CursesConsole::Decode(std::string_view bytes, bool nothingMore) {
   }
 }
 
+// Leaving the screen and coming back gives the terminal the program's modes
+// and the program's screen again, as after Ctrl-Z; then all is drawn anew.
+void CursesConsole::Resume() {
+  continued = 0;
+  endwin();
+  CheckSize();
+}
+
 // Waits in poll() rather than in curses so that a terminal that has gone
 // away (end of input, hang-up without the signal) ends the program instead
 // of making every read fail at once, for ever.
@@ -409,6 +429,7 @@ std::uint8_t CursesConsole::ReadKey() {
   bool inputReady = false;
   while (keys_.empty()) {
     if (signalReceived != 0 || !active_ || quitRequested_) throw ProgramExit{0, ""};
+    if (continued != 0) Resume();
     wtimeout(stdscr, 0);
     const int ch = wgetch(stdscr);  // refreshes the screen first
     if (ch == KEY_RESIZE) {

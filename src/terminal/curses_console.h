@@ -4,9 +4,11 @@
 // Every way out of the program ends this object's life (main catches
 // kv::ProgramExit), and the destructor gives the terminal back as it was.
 // SIGINT and SIGQUIT only raise a flag; the next wait for a key notices it
-// within a tenth of a second and throws ProgramExit{0, ""}.  Every other
-// signal that would end the process, a crash among them, gives the terminal
-// back in its handler and then ends the process as that signal does.
+// within a tenth of a second and throws ProgramExit{0, ""}.  After any stop
+// (SIGCONT) the next wait for a key sets the terminal's modes again and
+// draws the whole screen.  Every other signal that would end the process, a
+// crash among them, gives the terminal back in its handler and then ends
+// the process as that signal does.
 // A terminal that cannot place the cursor is refused like an unknown one.
 // Only one CursesConsole may exist at a time.
 #pragma once
@@ -68,6 +70,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   void CatchFatalSignals();
   void ReleaseFatalSignals();
   void CheckSize();
+  void Resume();
   void Render();
   void Decode(std::string_view bytes, bool nothingMore);
   void Beep();
@@ -89,6 +92,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   int bells_ = 0;
   struct sigaction savedInt_ {};
   struct sigaction savedQuit_ {};
+  struct sigaction savedCont_ {};
   std::vector<std::pair<int, struct sigaction>> caughtFatal_;
   static constexpr std::size_t AltStackBytes = 64 * 1024;
   std::unique_ptr<char[]> altStack_;
