@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -195,6 +196,30 @@ void RequireTerminal() {
                                           " (korvantelix-cli does the word work without)"};
 }
 
+// Curses takes LINES and COLUMNS over the terminal's own size and makes
+// its screens that large before anything can be drawn: 30000 of each is
+// gigabytes.  A screen larger than any terminal shows is refused before
+// curses starts, read as curses reads the number (strtol, any base).
+constexpr long MaxScreenSide = 1000;
+
+void RefuseAbsurdSize() {
+  for (const char* name : {"LINES", "COLUMNS"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value, &end, 0);
+    const bool ignored = *end != '\0';  // as curses does
+    if (ignored || (number <= MaxScreenSide && errno != ERANGE)) continue;
+    // A number whole, blanks before it aside: shown as it was given.
+    while (std::isspace(static_cast<unsigned char>(*value)) != 0) ++value;
+    throw ProgramExit{1, std::string("korvantelix: ") + name + "=" + value +
+                             " is larger than any screen this program can use (at most " +
+                             std::to_string(MaxScreenSide) + " lines and " + std::to_string(MaxScreenSide) +
+                             " columns); unset " + name + " to use the terminal's own size"};
+  }
+}
+
 // NO_COLOR set and not empty asks for no colour at all.
 bool ColourWanted() {
   const char* noColour = std::getenv("NO_COLOR");
@@ -227,6 +252,7 @@ void ShowWrapped(const std::string& text, int columns, int rows) {
 
 CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttribute) {
   RequireTerminal();
+  RefuseAbsurdSize();
   ChooseUtf8Locale();
   SaveModesForRescue(fileno(stdout));
   screen_ = newterm(nullptr, stdout, stdin);
