@@ -7,14 +7,14 @@
 // key character 0 and its PC scan code.
 //
 // Terminals also send what no one typed: control strings (OSC "ESC ]",
-// DCS "ESC P", SOS "ESC X", PM "ESC ^", APC "ESC _", or their C1 bytes, raw
-// or in UTF-8) and X10 mouse reports ("ESC [ M" and three bytes).  They are
-// swallowed whole.  A string ends at ST (ESC and a backslash, or C1 0x9C), an OSC also at
-// BEL; any other ESC ends it too and starts the next key, and so does a
-// quiet terminal.  So a string that never ends swallows at most what comes
-// in one burst without an ESC, and the decoder holds no more than one
-// character of it.  ESC and an introducer with nothing after it is Alt with
-// that key, as ESC [ alone is.
+// DCS "ESC P", SOS "ESC X", PM "ESC ^", APC "ESC _", or their C1 codes, as
+// raw bytes or in UTF-8) and X10 mouse reports ("ESC [ M" and three bytes).
+// They are swallowed whole.  A string ends at ST (ESC and a backslash, or
+// C1 0x9C), an OSC also at BEL; any other ESC ends it and starts the next
+// key.  A quiet terminal ends it too, so a string that never ends swallows
+// at most one burst of bytes up to its first ESC, and the decoder holds no
+// more than one character of it.  ESC and an introducer with nothing after
+// it is Alt with that key, as ESC [ alone is.
 //
 // Terminals that send Alt as an ESC before the key send Alt-Escape as
 // ESC ESC: one Escape.  ESC before a whole sequence is Alt with its key.
