@@ -28,7 +28,7 @@ cli: cli words morphology lexicon platform base
 # share the tests' fakes ("support").
 outside='
 tools: cli words morphology lexicon platform base
-bench: words cli morphology lexicon platform base
+bench: words cli morphology lexicon lineedit terminal platform base
 fuzz: app modes lineedit cli words morphology lexicon terminal platform base support
 '
 
