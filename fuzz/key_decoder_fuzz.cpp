@@ -1,10 +1,14 @@
 // The key decoder on arbitrary terminal bytes: whole, byte by byte and in
 // pieces, it must give the same keys and bells, hold no more than one
 // sequence's worth, hold nothing once the terminal is quiet, and never type
-// the bytes of a sequence as text.
+// the bytes of a sequence as text.  A control string made from the input
+// and set among its bytes must give what a sequence of no key gives, whole
+// and cut anywhere: nothing of its body may reach a field.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +53,44 @@ bool OneSequence(std::string_view s) {
   return s.back() >= 0x40 && s.back() <= 0x7E;
 }
 
+// The five control strings and the ends each may have.
+struct StringKind {
+  std::string_view introducer;
+  std::array<std::string_view, 4> terminators;
+};
+constexpr std::array<StringKind, 5> StringKinds = {{
+    {"\x1b]", {"\x07", "\x1b\\", "\xc2\x9c", "\x9c"}},
+    {"\x1bP", {"\x1b\\", "\xc2\x9c", "\x9c", "\x1b\\"}},
+    {"\x1bX", {"\x1b\\", "\xc2\x9c", "\x9c", "\x1b\\"}},
+    {"\x1b^", {"\x1b\\", "\xc2\x9c", "\x9c", "\x1b\\"}},
+    {"\x1b_", {"\x1b\\", "\xc2\x9c", "\x9c", "\x1b\\"}},
+}};
+
+// The first three bytes choose the string and where it goes; the rest is
+// cut into what comes before, the body (its printable bytes) and what
+// comes after.  Checked against the same bytes with a sequence of no key
+// in the string's place.
+void CheckStringAmong(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return;
+  const StringKind& kind = StringKinds[data[0] % StringKinds.size()];
+  const std::string_view end = kind.terminators[(data[0] / StringKinds.size()) % kind.terminators.size()];
+  const std::string_view rest(reinterpret_cast<const char*>(data + 3), size - 3);
+  const std::size_t bodyStart = data[1] % (rest.size() + 1);
+  const std::size_t bodyEnd = bodyStart + data[2] % (rest.size() - bodyStart + 1);
+  std::string body;
+  for (const char c : rest.substr(bodyStart, bodyEnd - bodyStart)) {
+    if (c >= 0x20 && c <= 0x7E) body += c;
+  }
+  const std::string before(rest.substr(0, bodyStart)), after(rest.substr(bodyEnd));
+  const std::string withString = before + std::string(kind.introducer) + body + std::string(end) + after;
+  const std::vector<DecodedInput> keys = kv::DecodeTerminalInput(withString);
+  Require(keys == kv::DecodeTerminalInput(before + "\x1b[99~" + after),
+          "no byte of a string's body is a key");
+  Require(InPieces(withString, {1, 1, 1}) == keys, "a string byte by byte gives the keys of the whole");
+  const std::size_t cut = 1 + data[1] % 5, other = 1 + data[2] % 7;
+  Require(InPieces(withString, {cut, 2, other}) == keys, "a string in pieces gives the keys of the whole");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(InPieces(input, {1, 1, 1}) == whole, "byte by byte gives the keys of the whole");
   const std::size_t first = size > 0 ? data[0] % 7 : 0, last = size > 0 ? data[size - 1] % 5 : 0;
   Require(InPieces(input, {1 + first, 1 + last, 3}) == whole, "pieces give the keys of the whole");
+  CheckStringAmong(data, size);
   return 0;
 }

@@ -29,7 +29,7 @@ web: web words lexicon platform base
 # share the tests' fakes ("support").
 outside='
 tools: cli words morphology lexicon platform base
-bench: words cli morphology lexicon platform base
+bench: words cli morphology lexicon lineedit terminal platform base
 fuzz: app modes lineedit cli words morphology lexicon terminal platform base support
 '
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ void PrintTo(const DecodedInput& input, std::ostream* os) {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 DecodedInput K(std::uint8_t c) { return {DecodedInput::Kind::Key, {c, 0}}; }
 DecodedInput X(std::uint8_t scan) { return {DecodedInput::Kind::Key, {0, scan}}; }
@@ -70,8 +72,17 @@ const Case OrdinaryKeys[] = {
 const Case EscapeKeys[] = {
     {"lone_escape", "\x1b", {K(27)}},
     {"escape_waits_for_more", "\x1b", {}, More, 0},
-    {"escape_twice", "\x1b\x1b", {K(27), K(27)}},
-    {"escape_twice_second_waits", "\x1b\x1b", {K(27)}, More, 1},
+    // Alt with Escape, as terminals that send Alt as a leading ESC give it
+    {"escape_twice_is_one_escape", "\x1b\x1b", {K(27)}},
+    {"escape_twice_waits_for_what_follows", "\x1b\x1b", {}, More, 0},
+    {"escape_twice_then_a_letter", "\x1b\x1bx", {K(27), K('x')}},
+    {"three_escapes", "\x1b\x1b\x1b", {K(27), K(27)}},
+    {"escape_before_csi_is_alt_with_the_key", "\x1b\x1b[A\x1b\x1b[3~", {X(0x98), X(0xA3)}},
+    {"escape_before_ss3_is_alt_with_the_key", "\x1b\x1bOP", {X(0x68)}},
+    {"escape_before_ctrl_key_keeps_ctrl", "\x1b\x1b[1;5D", {X(0x73)}},
+    {"escape_before_linux_console_f1", "\x1b\x1b[[A", {X(0x68)}},
+    {"escape_before_escape_bracket_alone", "\x1b\x1b[", {X(0x1A)}},
+    {"escape_before_a_string", "\x1b\x1b]0;x\x07y", {K('y')}},
     {"escape_then_utf8", "\x1b\xc3\xa9", {K(27), K(0x82)}},
     {"escape_then_space", "\x1b ", {K(27), K(' ')}},
     {"keys_before_an_unfinished_sequence", "ab\x1b[1;", {K('a'), K('b')}, More, 2},
@@ -145,6 +156,60 @@ std::string Repeat(std::string_view part, int times) {
   return s;
 }
 
+// What the terminal sends that no one typed: none of it reaches a field.
+const Case ControlStrings[] = {
+    {"osc_ended_by_bel", "\x1b]0;title\x07z", {K('z')}},
+    {"osc_ended_by_st", "\x1b]0;title\x1b\\z", {K('z')}},
+    {"osc_empty", "\x1b]\x07z", {K('z')}},
+    {"dcs_ended_by_st", "\x1bP1$r0m\x1b\\z", {K('z')}},
+    {"dcs_not_ended_by_bel", "\x1bPab\x07cd\x1b\\z", {K('z')}},
+    {"sos_pm_apc", "\x1bXsos\x1b\\\x1b^pm\x1b\\\x1b_apc\x1b\\z", {K('z')}},
+    {"control_bytes_in_the_body", "\x1b]0;\r\t\x7f\x03\x08\0\x1b\\"s, {}},
+    {"osc_ended_by_c1_st", "\x1b]0;x\xc2\x9cz\x1b]0;y\x9cw", {K('z'), K('w')}},
+    {"c1_introducers_raw",
+     "\x90"
+     "a\x9c\x98"
+     "b\x9c\x9d"
+     "c\x07\x9e"
+     "d\x9c\x9f"
+     "e\x9cz",
+     {K('z')}},
+    {"c1_introducers_in_utf8",
+     "\xc2\x9d"
+     "0;x\x07\xc2\x90"
+     "1$r\xc2\x9cz",
+     {K('z')}},
+    // U+011C is C4 9C: a byte of a character in the body, no terminator
+    {"utf8_title_holding_byte_9c", "\x1b]2;\xc4\x9c\xc3\xa9\x1b\\z", {K('z')}},
+    {"long_body", "\x1b]52;c;" + Repeat("QUJD", 20000) + "\x07z", {K('z')}},
+    {"other_escape_ends_it_and_is_a_key", "\x1b]0;x\x1b[A", {X(0x48)}},
+    {"other_escape_starts_the_next_string", "\x1b]0;x\x1bPy\x1b\\z", {K('z')}},
+    {"unended_swallowed_when_quiet", "\x1b]0;never ended", {}},
+    {"unended_escape_at_the_end_swallowed_when_quiet", "\x1b]0;x\x1b", {}},
+    {"nothing_held_inside", "\x1b]0;" + Repeat("x", 1000), {}, More},
+    {"cut_st_waits", "\x1b]0;x\x1b", {}, More, 5},
+    {"cut_c1_st_waits", "\x1b]0;x\xc2", {}, More, 5},
+    {"cut_character_waits", "\x1b]0;\xe2\x96", {}, More, 4},
+    // with nothing after it, the introducer is the key typed with Alt
+    {"escape_right_bracket_alone_is_alt", "\x1b]", {X(0x1B)}},
+    {"escape_p_alone_is_alt_p", "\x1bP", {X(0x19)}},
+    {"escape_x_alone_is_alt_x", "\x1bX", {X(0x2D)}},
+    {"escape_caret_alone_is_alt", "\x1b^", {X(0x7D)}},
+    {"escape_underscore_alone_is_alt", "\x1b_", {X(0x82)}},
+    {"introducer_waits", "\x1b]", {}, More, 0},
+};
+
+const Case MouseReports[] = {
+    {"x10_report", "\x1b[M !!z", {K('z')}},
+    {"x10_report_far_off", "\x1b[M#\xff\xfez", {K('z')}},
+    {"x10_report_any_bytes", "\x1b[M\r\t\x7fz", {K('z')}},
+    {"x10_waits_for_its_bytes", "\x1b[M !", {}, More, 0},
+    {"x10_unfinished_swallowed_when_quiet", "\x1b[M !", {}},
+    {"x10_broken_off_by_escape", "\x1b[M \x1b[A", {X(0x48)}},
+    {"sgr_report", "\x1b[<0;10;5M\x1b[<0;10;5mz", {K('z')}},
+    {"urxvt_report", "\x1b[32;10;5Mz", {K('z')}},
+};
+
 // Beyond MaxSequence bytes a sequence is garbage; none of it may reach a
 // field as typed text.
 const Case OverLongSequences[] = {
@@ -202,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Alt, KeyDecoderTest, testing::ValuesIn(AltKeys), CaseNa
 INSTANTIATE_TEST_SUITE_P(Unknown, KeyDecoderTest, testing::ValuesIn(UnknownSequences), CaseName);
 INSTANTIATE_TEST_SUITE_P(OverLong, KeyDecoderTest, testing::ValuesIn(OverLongSequences), CaseName);
 INSTANTIATE_TEST_SUITE_P(Utf8, KeyDecoderTest, testing::ValuesIn(Utf8Characters), CaseName);
+INSTANTIATE_TEST_SUITE_P(Strings, KeyDecoderTest, testing::ValuesIn(ControlStrings), CaseName);
+INSTANTIATE_TEST_SUITE_P(Mouse, KeyDecoderTest, testing::ValuesIn(MouseReports), CaseName);
 
 // Feeds the bytes in pieces of the given lengths (cycled), then says the
 // terminal is quiet.
@@ -232,14 +299,24 @@ TEST(KeyDecoderPiecesTest, ByteByByteGivesTheSameKeys) {
 
 // Inputs made mostly of the bytes that start, continue, end or break keys,
 // with runs long enough to cross MaxSequence.
-std::string RandomInput(std::mt19937& rng) {
-  static const std::string_view Pieces[] = {
-      "\x1b", "[",    "O",    "0",    "1",    ";",     "5",     "$",      "~",    "^",
-      "@",    "A",    "P",    "Z",    "a",    "x",     " ",     "!",      "\r",   "\x7f",
-      "\x03", "\0",   "\xc3", "\xa9", "\xe2", "\x82",  "\xf0",  "\x9f",   "\xc0", "\x80",
-      "\xed", "\xa0", "\xf8", "\xff", "\xbf", "\x1b[", "\x1bO", "\x1b[[",
-  };
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
+const std::string_view KeyPieces[] = {
+    "\x1b", "[",    "O",    "0",    "1",    ";",     "5",     "$",      "~",    "^",
+    "@",    "A",    "P",    "Z",    "a",    "x",     " ",     "!",      "\r",   "\x7f",
+    "\x03", "\0",   "\xc3", "\xa9", "\xe2", "\x82",  "\xf0",  "\x9f",   "\xc0", "\x80",
+    "\xed", "\xa0", "\xf8", "\xff", "\xbf", "\x1b[", "\x1bO", "\x1b[[",
+};
+
+// Those and the bytes that start, end or break control strings and mouse
+// reports.
+const std::string_view StringPieces[] = {
+    "\x1b",  "[",     "O",     "0",        ";",        "~",     "A",      "P",        "a",    " ",
+    "\r",    "\x7f",  "\0"sv,  "\xc3",     "\xa9",     "\xe2",  "\x82",   "\x9f",     "\x80", "\x1b[",
+    "\x1bO", "\x1b]", "\x1bP", "\x1bX",    "\x1b^",    "\x1b_", "\x07",   "\x1b\\",   "\\",   "\x9d",
+    "\x90",  "\x9c",  "\xc2",  "\xc2\x9c", "\xc2\x9d", "\xc4",  "\x1b[M", "\x1b\x1b", "M",    "X",
+};
+
+std::string RandomInput(std::mt19937& rng, std::span<const std::string_view> Pieces = KeyPieces) {
+  std::uniform_int_distribution<std::size_t> pick(0, Pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 40), run(1, 90), coin(0, 7);
   std::string s;
   for (int n = length(rng); n > 0; --n) {
@@ -263,12 +340,12 @@ std::string Shown(std::string_view bytes) {
 // The terminal cuts its output wherever it likes: whole, byte by byte or in
 // pieces of any length, the same bytes must give the same keys and bells,
 // and the decoder never holds more than one sequence's worth.
-TEST(KeyDecoderPiecesTest, AnyCutGivesTheSameKeysAsTheWhole) {
-  std::mt19937 rng(20261222);
+void ExpectAnyCutGivesTheSameKeysAsTheWhole(std::uint32_t seed, std::span<const std::string_view> pieces) {
+  std::mt19937 rng(seed);
   std::uniform_int_distribution<std::size_t> pieceLength(1, 9);
   int failures = 0;
   for (int n = 0; n < 10000 && failures < 5; ++n) {
-    const std::string input = RandomInput(rng);
+    const std::string input = RandomInput(rng, pieces);
     const std::vector<DecodedInput> whole = DecodeTerminalInput(input);
     std::size_t mostHeld = 0;
     const std::vector<DecodedInput> bytes = InPieces(input, {1}, mostHeld);
@@ -279,6 +356,50 @@ TEST(KeyDecoderPiecesTest, AnyCutGivesTheSameKeysAsTheWhole) {
       ADD_FAILURE() << "input " << Shown(input) << ": whole " << testing::PrintToString(whole)
                     << "\n byte by byte " << testing::PrintToString(bytes) << "\n in pieces "
                     << testing::PrintToString(pieces) << "\n most held " << mostHeld;
+    }
+  }
+}
+
+TEST(KeyDecoderPiecesTest, AnyCutGivesTheSameKeysAsTheWhole) {
+  ExpectAnyCutGivesTheSameKeysAsTheWhole(20261222, KeyPieces);
+}
+
+TEST(KeyDecoderPiecesTest, AnyCutOfStringsAndReportsGivesTheSameKeysAsTheWhole) {
+  ExpectAnyCutGivesTheSameKeysAsTheWhole(20270105, StringPieces);
+}
+
+// Whatever comes before and after it, a whole control string gives what a
+// sequence of no key gives: not a byte of its body reaches the program.
+TEST(KeyDecoderStringsTest, NoByteOfABodyReachesTheProgram) {
+  struct Kind {
+    std::string_view introducer;
+    std::vector<std::string_view> terminators;
+  };
+  const Kind Kinds[] = {
+      {"\x1b]", {"\x07", "\x1b\\", "\xc2\x9c", "\x9c"}},
+      {"\x1bP", {"\x1b\\", "\xc2\x9c", "\x9c"}},
+      {"\x1bX", {"\x1b\\", "\x9c"}},
+      {"\x1b^", {"\x1b\\", "\x9c"}},
+      {"\x1b_", {"\x1b\\", "\xc2\x9c"}},
+  };
+  std::mt19937 rng(20270106);
+  std::uniform_int_distribution<std::size_t> kind(0, std::size(Kinds) - 1), bodyLength(0, 120);
+  std::uniform_int_distribution<int> printable(0x20, 0x7E);
+  int failures = 0;
+  for (int n = 0; n < 10000 && failures < 5; ++n) {
+    const std::string before = RandomInput(rng, StringPieces), after = RandomInput(rng, StringPieces);
+    const Kind& k = Kinds[kind(rng)];
+    std::string body;
+    for (std::size_t i = bodyLength(rng); i > 0; --i) body += static_cast<char>(printable(rng));
+    const std::string_view end =
+        k.terminators[std::uniform_int_distribution<std::size_t>(0, k.terminators.size() - 1)(rng)];
+    const std::string input = before + std::string(k.introducer) + body + std::string(end) + after;
+    const std::vector<DecodedInput> got = DecodeTerminalInput(input);
+    const std::vector<DecodedInput> want = DecodeTerminalInput(before + "\x1b[99~" + after);
+    if (got != want) {
+      ++failures;
+      ADD_FAILURE() << "input " << Shown(input) << ": " << testing::PrintToString(got)
+                    << "\n without the string " << testing::PrintToString(want);
     }
   }
 }

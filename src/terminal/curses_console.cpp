@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -40,6 +41,13 @@ constexpr int WakeUpMs = 100;
 volatile std::sig_atomic_t signalReceived = 0;
 
 extern "C" void NoteSignal(int /*signal*/) { signalReceived = 1; }
+
+// Set when the process goes on after any stop.  A stop that curses does not
+// handle (SIGSTOP, SIGTTIN, SIGTTOU) leaves the terminal to the shell, which
+// may change its modes and write on the screen meanwhile.
+volatile std::sig_atomic_t continued = 0;
+
+extern "C" void NoteContinued(int /*signal*/) { continued = 1; }
 
 // What the handler of a fatal signal needs to give the terminal back.  A
 // handler reaches nothing but static storage, so the console fills this in
@@ -155,11 +163,12 @@ void ChooseUtf8Locale() {
 constexpr short CursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void Catch(int signal, struct sigaction& saved) {
+// flags 0, no restart: a blocked read wakes up at once.
+void Catch(int signal, struct sigaction& saved, void (*handler)(int) = NoteSignal, int flags = 0) {
   struct sigaction action {};
-  action.sa_handler = NoteSignal;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a blocked read wakes up at once
+  action.sa_flags = flags;
   sigaction(signal, &action, &saved);
 }
 
@@ -185,6 +194,30 @@ void RequireTerminal() {
   throw ProgramExit{NoTerminalStatus, std::string("korvantelix: ") + notOne +
                                           " is not a terminal; this full-screen program needs one"
                                           " (korvantelix-cli does the word work without)"};
+}
+
+// Curses takes LINES and COLUMNS over the terminal's own size and makes
+// its screens that large before anything can be drawn: 30000 of each is
+// gigabytes.  A screen larger than any terminal shows is refused before
+// curses starts, read as curses reads the number (strtol, any base).
+constexpr long MaxScreenSide = 1000;
+
+void RefuseAbsurdSize() {
+  for (const char* name : {"LINES", "COLUMNS"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value, &end, 0);
+    const bool ignored = *end != '\0';  // as curses does
+    if (ignored || (number <= MaxScreenSide && errno != ERANGE)) continue;
+    // A number whole, blanks before it aside: shown as it was given.
+    while (std::isspace(static_cast<unsigned char>(*value)) != 0) ++value;
+    throw ProgramExit{1, std::string("korvantelix: ") + name + "=" + value +
+                             " is larger than any screen this program can use (at most " +
+                             std::to_string(MaxScreenSide) + " lines and " + std::to_string(MaxScreenSide) +
+                             " columns); unset " + name + " to use the terminal's own size"};
+  }
 }
 
 // NO_COLOR set and not empty asks for no colour at all.
@@ -219,6 +252,7 @@ void ShowWrapped(const std::string& text, int columns, int rows) {
 
 CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttribute) {
   RequireTerminal();
+  RefuseAbsurdSize();
   ChooseUtf8Locale();
   SaveModesForRescue(fileno(stdout));
   screen_ = newterm(nullptr, stdout, stdin);
@@ -246,6 +280,9 @@ CursesConsole::CursesConsole(std::uint8_t startAttribute) : TextScreen(startAttr
     signalReceived = 0;
     Catch(SIGINT, savedInt_);
     Catch(SIGQUIT, savedQuit_);
+    continued = 0;
+    // Nothing need break off for it; the key wait's poll() wakes anyway.
+    Catch(SIGCONT, savedCont_, NoteContinued, SA_RESTART);
     CatchFatalSignals();
     CheckSize();
   } catch (...) {
@@ -306,6 +343,7 @@ void CursesConsole::Restore() {
   endwin();
   sigaction(SIGINT, &savedInt_, nullptr);
   sigaction(SIGQUIT, &savedQuit_, nullptr);
+  sigaction(SIGCONT, &savedCont_, nullptr);
   ReleaseFatalSignals();
   delscreen(screen_);
   screen_ = nullptr;
@@ -318,8 +356,14 @@ void CursesConsole::SetTextMode(std::int16_t mode) {
   TextScreen::SetTextMode(mode);
 }
 
-// The bell goes with what was written before it.
+// The bell goes with what was written before it.  While keys that have
+// come are still to be given, it waits with the screen for the next key
+// wait, and the bells of a paste sound once.
 void CursesConsole::OnBell() {
+  if (!keys_.empty()) {
+    bellPending_ = true;
+    return;
+  }
   Show();
   Beep();
 }
@@ -401,7 +445,7 @@ void CursesConsole::Decode(std::string_view bytes, bool nothingMore) {
   for (const DecodedInput& input :
        decoder_.Feed(bytes, nothingMore ? InputEnd::NothingMore : InputEnd::MoreMayFollow)) {
     if (input.kind == DecodedInput::Kind::Refused) {
-      Beep();
+      bellPending_ = true;  // sounded when the program next waits
     } else if (tooSmall_) {
       // Keys typed at a screen the user cannot see are dropped, but the
       // way out that the size message offers is taken.
@@ -412,16 +456,27 @@ void CursesConsole::Decode(std::string_view bytes, bool nothingMore) {
   }
 }
 
+// Leaving the screen and coming back gives the terminal the program's modes
+// and the program's screen again, as after Ctrl-Z; then all is drawn anew.
+void CursesConsole::Resume() {
+  continued = 0;
+  endwin();
+  CheckSize();
+}
+
 // Waits in poll() rather than in curses so that a terminal that has gone
 // away (end of input, hang-up without the signal) ends the program instead
 // of making every read fail at once, for ever.
 std::uint8_t CursesConsole::ReadKey() {
   bool inputReady = false;
-  while (keys_.empty()) {
+  // Whatever has come is decoded before the first key is given, so that the
+  // screen is drawn only when the program would otherwise wait: a paste is
+  // taken whole and shown once.
+  for (;;) {
     if (signalReceived != 0 || !active_ || quitRequested_) throw ProgramExit{0, ""};
-    Show();
+    if (continued != 0) Resume();
     wtimeout(stdscr, 0);
-    const int ch = wgetch(stdscr);  // refreshes the screen first
+    const int ch = wgetch(stdscr);
     if (ch == KEY_RESIZE) {
       CheckSize();
       continue;
@@ -432,7 +487,13 @@ std::uint8_t CursesConsole::ReadKey() {
       Decode({&byte, 1}, false);
       continue;
     }
+    if (!keys_.empty()) break;
     if (inputReady) throw ProgramExit{0, ""};  // readable, yet nothing to read: the input has ended
+    Show();
+    if (bellPending_) {
+      bellPending_ = false;
+      Beep();
+    }
     const bool restToCome = decoder_.Waiting();
     pollfd input{fileno(stdin), POLLIN, 0};
     const int ready = poll(&input, 1, restToCome ? EscapeTimeoutMs : WakeUpMs);

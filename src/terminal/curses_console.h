@@ -4,9 +4,11 @@
 // Every way out of the program ends this object's life (main catches
 // kv::ProgramExit), and the destructor gives the terminal back as it was.
 // SIGINT and SIGQUIT only raise a flag; the next wait for a key notices it
-// within a tenth of a second and throws ProgramExit{0, ""}.  Every other
-// signal that would end the process, a crash among them, gives the terminal
-// back in its handler and then ends the process as that signal does.
+// within a tenth of a second and throws ProgramExit{0, ""}.  After any stop
+// (SIGCONT) the next wait for a key sets the terminal's modes again and
+// draws the whole screen.  Every other signal that would end the process, a
+// crash among them, gives the terminal back in its handler and then ends
+// the process as that signal does.
 // A terminal that cannot place the cursor is refused like an unknown one.
 // Only one CursesConsole may exist at a time.
 //
@@ -81,6 +83,7 @@ class CursesConsole : public TextScreen, public Keyboard {
   void CatchFatalSignals();
   void ReleaseFatalSignals();
   void CheckSize();
+  void Resume();
   void Render();
   void Decode(std::string_view bytes, bool nothingMore);
   void Beep();
@@ -101,8 +104,10 @@ class CursesConsole : public TextScreen, public Keyboard {
   KeyDecoder decoder_;
   std::deque<std::uint8_t> keys_;  // decoded, in the Keyboard's byte form
   int bells_ = 0;
+  bool bellPending_ = false;  // a bell rung while keys were still to be given
   struct sigaction savedInt_ {};
   struct sigaction savedQuit_ {};
+  struct sigaction savedCont_ {};
   std::vector<std::pair<int, struct sigaction>> caughtFatal_;
   static constexpr std::size_t AltStackBytes = 64 * 1024;
   std::unique_ptr<char[]> altStack_;

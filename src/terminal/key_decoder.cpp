@@ -10,12 +10,34 @@ namespace kv {
 namespace {
 
 constexpr std::uint8_t Esc = 0x1B;
+constexpr std::uint8_t Bel = 0x07;
+constexpr std::uint8_t StringTerminator = 0x9C;  // C1 ST
 using Dropping = KeyDecoder::Dropping;
 
 bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool IsIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 bool IsContinuation(std::uint8_t b) { return b >= 0x80 && b <= 0xBF; }
+bool IsString(Dropping d) { return d == Dropping::CommandString || d == Dropping::ControlString; }
+
+// The control string that the byte after ESC starts, or None.
+Dropping StringAfterEscape(std::uint8_t b) {
+  switch (b) {
+    case ']': return Dropping::CommandString;
+    case 'P':
+    case 'X':
+    case '^':
+    case '_': return Dropping::ControlString;
+    default: return Dropping::None;
+  }
+}
+
+// The control string that a C1 code (0x80-0x9F) starts, or None: the same
+// five as ESC with the code less 0x40.
+Dropping StringOfC1(char32_t code) {
+  return code >= 0x80 && code <= 0x9F ? StringAfterEscape(static_cast<std::uint8_t>(code - 0x40))
+                                      : Dropping::None;
+}
 
 // The bytes a UTF-8 character with this first byte takes, valid or not.
 std::size_t AnnouncedLength(std::uint8_t lead) {
@@ -117,14 +139,17 @@ std::uint8_t AltScan(std::uint8_t c) {
 
 class Decoder {
  public:
-  Decoder(std::string_view bytes, bool final, std::vector<DecodedInput>& out, Dropping& dropping)
-      : s_(bytes), final_(final), out_(out), dropping_(dropping) {}
+  // alt: an ESC came before these bytes, to be added to the key as Alt.
+  Decoder(std::string_view bytes, bool final, std::vector<DecodedInput>& out, Dropping& dropping,
+          bool alt = false)
+      : s_(bytes), final_(final), alt_(alt), out_(out), dropping_(dropping) {}
 
   // Decodes the key at the start; returns the bytes it took, 0 when the
   // bytes so far are only the start of a key.
   std::size_t One() {
     const std::uint8_t b = At(0);
     if (b == Esc) return Escape();
+    if (const Dropping string = StringOfC1(b); string != Dropping::None) return StartString(string, 1);
     if (b >= 0x80) return Utf8();
     switch (b) {
       case 0x00: Extended(0x03); break;  // Ctrl-@, as the PC gives it
@@ -142,7 +167,10 @@ class Decoder {
   void Ordinary(std::uint8_t c) { out_.push_back({DecodedInput::Kind::Key, {c, 0}}); }
   void Extended(std::uint8_t scan) { out_.push_back({DecodedInput::Kind::Key, {0, scan}}); }
   void Refused() { out_.push_back({DecodedInput::Kind::Refused, {}}); }
-  void Pressed(NamedKey key, int modifier) { Extended(ScanFor(key, modifier)); }
+  void Pressed(NamedKey key, int modifier) {
+    if (alt_) modifier = ((modifier > 1 ? modifier - 1 : 0) | 2) + 1;
+    Extended(ScanFor(key, modifier));
+  }
 
   std::size_t Escape() {
     if (s_.size() < 2) {
@@ -153,6 +181,12 @@ class Decoder {
     const std::uint8_t next = At(1);
     if (next == '[') return Sequence(true);
     if (next == 'O') return Sequence(false);
+    if (const Dropping string = StringAfterEscape(next); string != Dropping::None) {
+      // Nothing after it: the key typed with Alt, as ESC [ alone is.
+      if (s_.size() < 3) return Unfinished(2, next);
+      return StartString(string, 2);
+    }
+    if (next == Esc && !alt_) return EscapeEscape();
     if (const std::uint8_t alt = AltScan(next); alt != 0) {
       Extended(alt);
       return 2;
@@ -162,12 +196,36 @@ class Decoder {
     return 1;
   }
 
+  // ESC ESC: Alt with Escape, which is Escape; or Alt with the key of the
+  // sequence that the second ESC starts.
+  std::size_t EscapeEscape() {
+    if (s_.size() < 3) {
+      if (!final_) return 0;
+      Ordinary(Esc);
+      return 2;
+    }
+    const std::uint8_t third = At(2);
+    if (third == '[' || third == 'O' || StringAfterEscape(third) != Dropping::None) {
+      Decoder rest(s_.substr(1), final_, out_, dropping_, true);
+      const std::size_t length = rest.One();
+      return length == 0 ? 0 : length + 1;
+    }
+    Ordinary(Esc);
+    return 2;
+  }
+
+  // Its body is swallowed as it comes; what came so far is taken.
+  std::size_t StartString(Dropping string, std::size_t length) {
+    dropping_ = string;
+    return length;
+  }
+
   // CSI (ESC [) or SS3 (ESC O): parameter bytes, intermediate bytes, one
   // final byte.
   std::size_t Sequence(bool csi) {
     std::size_t i = 2;
     if (csi && i < s_.size() && At(i) == '[') {  // Linux console F1-F5: ESC [ [ A..E
-      if (i + 1 >= s_.size()) return Unfinished(i + 1, csi);
+      if (i + 1 >= s_.size()) return Unfinished(i + 1, '[');
       const std::uint8_t f = At(i + 1);
       if (!IsFinal(f)) return i + 1;  // broken off: decode the byte afresh
       if (f >= 'A' && f <= 'E') Pressed(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (f - 'A')), 1);
@@ -185,9 +243,10 @@ class Decoder {
     }
     while (i < s_.size() && i < MaxSequence && IsIntermediate(At(i))) ++i;
     if (i >= MaxSequence) return OverLong(Dropping::Intermediates);
-    if (i >= s_.size()) return Unfinished(i, csi);
+    if (i >= s_.size()) return Unfinished(i, csi ? '[' : 'O');
     const std::uint8_t f = At(i);
-    if (!IsFinal(f)) return i;              // broken off: drop it, decode the byte afresh
+    if (!IsFinal(f)) return i;  // broken off: drop it, decode the byte afresh
+    if (csi && f == 'M' && i == paramStart) return MouseReport(i + 1);
     if (i - paramStart == params.size()) {  // no intermediates: a key we may know
       if (csi)
         CsiKey(params, f);
@@ -203,14 +262,23 @@ class Decoder {
     return MaxSequence;
   }
 
-  // The bytes ran out inside a sequence.
-  std::size_t Unfinished(std::size_t length, bool csi) {
+  // The bytes ran out inside a sequence that began ESC and this byte.
+  std::size_t Unfinished(std::size_t length, std::uint8_t second) {
     if (!final_) return 0;
-    if (length == 2) {  // ESC [ or ESC O alone: Alt with that key
-      Extended(AltScan(csi ? '[' : 'O'));
+    if (length == 2) {  // ESC [, ESC O, ESC ] ... alone: Alt with that key
+      Extended(AltScan(second));
       return 2;
     }
     return s_.size();  // swallowed whole
+  }
+
+  // X10 mouse: button, column and row, a byte each of any value from 32 up
+  // (or 0 beyond the terminal's reach); an ESC among them breaks it off.
+  std::size_t MouseReport(std::size_t start) {
+    std::size_t i = start;
+    while (i < start + 3 && i < s_.size() && At(i) != Esc) ++i;
+    if (i < start + 3 && i == s_.size() && !final_) return 0;
+    return i;
   }
 
   struct Numbers {
@@ -371,6 +439,7 @@ class Decoder {
       if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return Malformed();
       cp = (cp << 6) | (b & 0x3F);
     }
+    if (const Dropping string = StringOfC1(cp); string != Dropping::None) return StartString(string, length);
     // A character that stands for a control byte (U+263A for 0x01, ...)
     // would reach the program as Backspace, Enter or Escape: refused.
     const std::optional<std::uint8_t> byte = UnicodeToCp437(cp);
@@ -396,6 +465,7 @@ class Decoder {
 
   std::string_view s_;
   bool final_;
+  bool alt_;
   std::vector<DecodedInput>& out_;
   Dropping& dropping_;
 };
@@ -418,6 +488,41 @@ std::size_t DropOverLong(std::string_view s, Dropping& dropping) {
   return i;
 }
 
+// Swallows the body of a control string up to and with its terminator;
+// returns the bytes taken.  An ESC that starts no ST ends the string and
+// is decoded afresh.  UTF-8 characters are stepped over whole, so that the
+// byte 0x9C inside one is no ST; one cut off at the end, or an ESC, waits
+// for the rest unless the terminal is quiet.
+std::size_t SwallowString(std::string_view s, bool final, Dropping& dropping) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<std::uint8_t>(s[i]);
+    if (b == Esc) {
+      if (i + 1 == s.size()) {
+        if (!final) return i;
+        dropping = Dropping::None;  // quiet after it: taken as the start of the ST
+        return i + 1;
+      }
+      dropping = Dropping::None;
+      return s[i + 1] == '\\' ? i + 2 : i;
+    }
+    if (b == StringTerminator || (b == Bel && dropping == Dropping::CommandString)) {
+      dropping = Dropping::None;
+      return i + 1;
+    }
+    const std::size_t length = AnnouncedLength(b);
+    std::size_t n = 1;
+    while (n < length && i + n < s.size() && IsContinuation(static_cast<std::uint8_t>(s[i + n]))) ++n;
+    if (n < length && i + n == s.size() && !final) return i;
+    if (b == 0xC2 && n == 2 && static_cast<std::uint8_t>(s[i + 1]) == StringTerminator) {
+      dropping = Dropping::None;
+      return i + 2;
+    }
+    i += n;
+  }
+  return i;
+}
+
 }  // namespace
 
 std::vector<DecodedInput> KeyDecoder::Feed(std::string_view bytes, InputEnd end) {
@@ -427,6 +532,11 @@ std::vector<DecodedInput> KeyDecoder::Feed(std::string_view bytes, InputEnd end)
   const std::string_view s = held_;
   std::size_t used = 0;
   while (used < s.size()) {
+    if (IsString(dropping_)) {
+      used += SwallowString(s.substr(used), final, dropping_);
+      if (IsString(dropping_)) break;  // all taken, or the rest waits
+      continue;
+    }
     if (dropping_ != Dropping::None) {
       used += DropOverLong(s.substr(used), dropping_);
       continue;

@@ -6,6 +6,19 @@
 // an ordinary key gives its code page 437 byte and scan code 0, an extended
 // key character 0 and its PC scan code.
 //
+// Terminals also send what no one typed: control strings (OSC "ESC ]",
+// DCS "ESC P", SOS "ESC X", PM "ESC ^", APC "ESC _", or their C1 codes, as
+// raw bytes or in UTF-8) and X10 mouse reports ("ESC [ M" and three bytes).
+// They are swallowed whole.  A string ends at ST (ESC and a backslash, or
+// C1 0x9C), an OSC also at BEL; any other ESC ends it and starts the next
+// key.  A quiet terminal ends it too, so a string that never ends swallows
+// at most one burst of bytes up to its first ESC, and the decoder holds no
+// more than one character of it.  ESC and an introducer with nothing after
+// it is Alt with that key, as ESC [ alone is.
+//
+// Terminals that send Alt as an ESC before the key send Alt-Escape as
+// ESC ESC: one Escape.  ESC before a whole sequence is Alt with its key.
+//
 // A lone ESC and an unfinished sequence cannot be told from the start of a
 // longer one until the caller knows that nothing more is coming right now
 // (the terminal stayed quiet for a short while); the caller says so with
@@ -53,12 +66,21 @@ class KeyDecoder {
   [[nodiscard]] std::vector<DecodedInput> Feed(std::string_view bytes, InputEnd end);
   // The bytes of an unfinished key (never more than MaxSequence).
   [[nodiscard]] std::size_t Held() const { return held_.size(); }
-  // True while an unfinished key or an over-long sequence awaits its end:
+  // True while an unfinished key, an over-long sequence or a control string
+  // awaits its end:
   // the caller should say InputEnd::NothingMore once the terminal is quiet.
   [[nodiscard]] bool Waiting() const { return !held_.empty() || dropping_ != Dropping::None; }
 
-  // What the rest of an over-long sequence may still hold.
-  enum class Dropping : std::uint8_t { None, CsiParameters, Ss3Parameters, Intermediates };
+  // What the rest of an over-long sequence may still hold, or the control
+  // string being swallowed.
+  enum class Dropping : std::uint8_t {
+    None,
+    CsiParameters,
+    Ss3Parameters,
+    Intermediates,
+    CommandString,  // OSC: ends at ST or BEL
+    ControlString,  // DCS, SOS, PM, APC: ends at ST
+  };
 
  private:
   std::string held_;

@@ -44,7 +44,7 @@ cases=(
   "tools/korvantelix_cli.cpp|#include \"modes/modes.h\"|tools/korvantelix_cli.cpp:[0-9]+: the tools folder .*'modes'"
   "tools/make_rafdata.cpp|#include \"terminal/text_screen.h\"|tools/make_rafdata.cpp:.*'terminal'"
   "tools/korvantelix_cli.cpp|#include \"app/startup.h\"|tools/korvantelix_cli.cpp:.*'app'"
-  "bench/engine_bench.cpp|#include \"terminal/text_screen.h\"|bench/engine_bench.cpp:[0-9]+: the bench folder .*'terminal'"
+  "bench/engine_bench.cpp|#include \"app/startup.h\"|bench/engine_bench.cpp:[0-9]+: the bench folder .*'app'"
   "bench/engine_bench.cpp|#include \"modes/modes.h\"|bench/engine_bench.cpp:.*'modes'"
   "bench/engine_bench.cpp|#include \"support/fakes.h\"|bench/engine_bench.cpp:.*test fake"
   "fuzz/fuzz_support.h|#include <ncursesw/curses.h>|fuzz/fuzz_support.h:.*curses"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The full-screen program at the edges of its terminal: the arguments it
 # takes before touching the terminal, no terminal at all, a window smaller
-# than 80x25 and the ways out of it, and NO_COLOR.
+# than 80x25 and the ways out of it, absurd LINES and COLUMNS, and NO_COLOR.
 #   terminal_checks_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
@@ -86,6 +86,35 @@ term_resize n 80 25
 term_wait_for n "Hit any key to continue" || fail "the title screen does not come once the window is large enough"
 term_stop n
 
+# --- a LINES or COLUMNS larger than any screen: refused before curses makes its screens
+# "SETTINGS|NAME=VALUE shown in the message", the number read as curses reads it.
+for case in "LINES=30000 COLUMNS=30000|LINES=30000" "LINES=100000|LINES=100000" "COLUMNS=1001|COLUMNS=1001" \
+  "LINES=0x7d1|LINES=0x7d1" "COLUMNS=99999999999999999999|COLUMNS=99999999999999999999"; do
+  settings=${case%%|*} shown=${case#*|}
+  # shellcheck disable=SC2086
+  term_start l "$SOURCE_DIR/data" env $settings bash -c 'exec "$0" 2>"$1"' "$program" "$work/err"
+  status=$(term_wait_exit l 10) || status=none
+  [[ "$status" == 1 ]] || fail "$settings: status $status"
+  expected="korvantelix: $shown is larger than any screen this program can use (at most 1000 lines and 1000 columns);"
+  [[ "$(cat "$work/err")" == "$expected"* ]] || fail "$settings: stderr [$(cat "$work/err")]"
+  [[ "$(term_screen l | grep -v '^$')" == "[program ended: status 1]" ]] ||
+    fail "$settings: the terminal was written on: $(term_screen l | grep -v '^$' | head -3)"
+  term_stop l
+done
+# At the bound, and what curses takes for no number, the program starts.
+for settings in "LINES=1000 COLUMNS=1000" "LINES=abc" "COLUMNS=-5"; do
+  # shellcheck disable=SC2086
+  term_start l "$SOURCE_DIR/data" env $settings "$program"
+  if term_wait_for l "Hit any key to continue"; then
+    term_keys l C-c
+    status=$(term_wait_exit l 10) || status=none
+    [[ "$status" == 0 ]] || fail "$settings: status $status after Ctrl-C"
+  else
+    fail "$settings: the program did not start"
+  fi
+  term_stop l
+done
+
 # --- NO_COLOR: set and not empty, no colour at all ----------------------------------
 # colour_codes NAME ENV...: the colour escapes on the title screen.
 colour_codes() {
@@ -100,4 +129,4 @@ colour_codes() {
 codes=$(colour_codes c2 NO_COLOR=1)
 [[ -z "$codes" ]] || fail "NO_COLOR=1 still sets colours: $codes"
 
-finish_checks "ok: arguments, no terminal, small windows and NO_COLOR"
+finish_checks "ok: arguments, no terminal, small windows, LINES and COLUMNS, and NO_COLOR"

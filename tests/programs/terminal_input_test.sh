@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Bytes from a real terminal that are no key a person typed: an escape
-# sequence longer than any key, and broken UTF-8.  None of it may reach the
+# sequence longer than any key, broken UTF-8, control strings and a mouse
+# report.  None of it may reach the
 # input field as text; the keys typed after it still arrive whole.
 #   terminal_input_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
@@ -47,6 +48,25 @@ term_keys t Enter
 term_wait_for t "Hit any key to continue" || exit 1
 term_expect_row t 5 "klemau"
 
+term_keys t '*'
+term_wait_for t "Enter your choice:" || exit 1
+
+# What a terminal sends on its own: control strings and a mouse report.
+# An OSC once typed its body ("0;x") into the field.
+term_keys t 4
+term_wait_for t "TRANSLATE LUJVO TO ENGLISH KEYWORDS" || exit 1
+# shellcheck disable=SC2046
+term_keys t -H $(hex $'\e]0;x\a')
+term_keys t -l "ger"
+# shellcheck disable=SC2046
+term_keys t -H $(hex $'\eP1$r0m\e\\\e_apc\e\\')
+term_keys t -l "z"
+# shellcheck disable=SC2046
+term_keys t -H $(hex $'\e[M !!')
+term_keys t -l "da"
+term_expect_row t 5 "gerzda"
+term_keys t Enter
+term_wait_for t "Hit any key to continue" || exit 1
 term_keys t '*'
 term_wait_for t "Enter your choice:" || exit 1
 term_keys t q
