@@ -164,3 +164,19 @@ test("what the page shows for a tanru is what korvantelix-cli prints", async () 
     assert.deepEqual(shown, fromCli[k].lujvo.map((l) => `${l.word} ${l.score}`), lines[k]);
   }
 });
+
+test("what the page shows for a word is what korvantelix-cli prints", async () => {
+  const words = ["gerzda", "selbri", "gerkyzda", "ge'uzda", "klagau", "gerkzda", "bangu", "lojbo", "zgibe'e", "xyzzy"];
+  const fromCli = cli("split", words);
+  for (let k = 0; k < words.length; ++k) {
+    await page.goto(pageUrl("?split=" + encodeURIComponent(words[k])));
+    await waitReady(page);
+    if (fromCli[k].error) {
+      assert.deepEqual(await texts(page, "#split-result .error"), [fromCli[k].error], words[k]);
+      continue;
+    }
+    assert.deepEqual(await texts(page, "#split-result .part:not(.hyphen) .rafsi"), fromCli[k].rafsi, words[k]);
+    assert.deepEqual(await texts(page, "#split-result .part .gismu"), fromCli[k].gismu, words[k]);
+    assert.deepEqual(await texts(page, "#split-result .score"), [String(fromCli[k].score)], words[k]);
+  }
+});
