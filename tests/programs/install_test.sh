@@ -46,7 +46,7 @@ if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
 fi
 # The page comes along from a tree that built it (where emscripten is installed).
 page_files="app.js engine.js index.html korvantelix-data.js korvantelix-engine.js style.css"
-if [[ -f "$BUILD_DIR/web/index.html" ]]; then
+if tree_builds_page "$BUILD_DIR"; then
   expected_files=$(printf '%s\n' "$expected_files" $(printf 'share/korvantelix/web/%s ' $page_files) | sort)
 fi
 files=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
