@@ -164,8 +164,8 @@ void ScoreLujvo(TanruRecord& tanru) {
     if (f == 4) ++a;
     if (!c.Hyphen.empty()) ++h;
     if (f >= 1 && f <= 8) {
-      r += FormWeight[f];
-      v += FormVowels[f];
+      r += RafsiForms[f].Weight;
+      v += RafsiForms[f].Vowels;
     }
   }
   const int l = static_cast<int>(tanru.Lujvo.size());

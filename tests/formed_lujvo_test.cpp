@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,7 @@ TEST(DescribeCandidates, GivesEachListedLujvoItsRafsiHyphensAndTerms) {
       for (const FormedRafsi& part : f.Parts) {
         spelled += part.Rafsi.str() + part.Hyphen.str();
         hyphens += part.Hyphen.empty() ? 0 : 1;
-        EXPECT_NE(FormName(part.Form), "?");
+        EXPECT_NE(FormInfo(part.Form).Name, "?");
       }
       EXPECT_EQ(spelled, f.Word.str());
       EXPECT_EQ(f.Terms.Hyphens, hyphens);
@@ -133,9 +134,27 @@ TEST(DescribeCandidates, DescribesEqualWordsOnceEach) {
   }
 }
 
-TEST(FormName, NamesTheEightShapes) {
+TEST(FormInfo, NamesTheEightShapes) {
   const char* names[] = {"?", "CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV", "?"};
-  for (std::uint8_t code = 0; code <= 9; ++code) EXPECT_EQ(FormName(code), names[code]) << int(code);
+  for (std::uint8_t code = 0; code <= 9; ++code) EXPECT_EQ(FormInfo(code).Name, names[code]) << int(code);
+}
+
+// Each row is the form of its own code, its vowels and apostrophe those of
+// the shape it names; a code outside the eight weighs nothing.
+TEST(FormInfo, EachRowAgreesWithTheShapeItNames) {
+  for (std::size_t code = 1; code < RafsiForms.size(); ++code) {
+    const RafsiFormInfo& form = RafsiForms[code];
+    SCOPED_TRACE(std::string(form.Name));
+    EXPECT_EQ(form.Code, code);
+    EXPECT_EQ(form.Vowels, std::count(form.Name.begin(), form.Name.end(), 'V'));
+    EXPECT_EQ(form.Apostrophe, form.Name.find('\'') != std::string_view::npos);
+    EXPECT_GT(form.Weight, 0);
+  }
+  for (const std::uint8_t odd : {0, 9, 255}) {
+    EXPECT_EQ(FormInfo(odd).Weight, 0);
+    EXPECT_EQ(FormInfo(odd).Vowels, 0);
+    EXPECT_FALSE(FormInfo(odd).Apostrophe);
+  }
 }
 
 }  // namespace

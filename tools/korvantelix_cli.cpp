@@ -301,7 +301,7 @@ Json PartsJson(const kv::FormedLujvo& lujvo) {
   Json hyphens = Json::array();
   for (const kv::FormedRafsi& part : lujvo.Parts) {
     rafsi.push_back(part.Rafsi.str());
-    forms.push_back(std::string(kv::FormName(part.Form)));
+    forms.push_back(std::string(kv::FormInfo(part.Form).Name));
     hyphens.push_back(part.Hyphen.str());
   }
   return Json{{"rafsi", rafsi}, {"forms", forms}, {"hyphens", hyphens}};
@@ -321,7 +321,7 @@ std::string PartsText(const kv::FormedLujvo& lujvo) {
   std::string text;
   for (const kv::FormedRafsi& part : lujvo.Parts) {
     if (!text.empty()) text += ' ';
-    text += part.Rafsi.str() + "(" + std::string(kv::FormName(part.Form)) + ")";
+    text += part.Rafsi.str() + "(" + std::string(kv::FormInfo(part.Form).Name) + ")";
     if (!part.Hyphen.empty()) text += " " + part.Hyphen.str();
   }
   return text;
@@ -476,9 +476,10 @@ std::vector<std::string_view> WordsOfLine(std::string_view line) {
 
 std::string FormWeightsHelp() {
   std::string text;
-  for (std::uint8_t form = 1; form <= 8; ++form) {
-    text += "               " + std::string(kv::FormName(form)) + ": rafsi form " +
-            std::to_string(kv::FormWeight[form]) + ", vowels " + std::to_string(kv::FormVowels[form]) + "\n";
+  for (const kv::RafsiFormInfo& form : kv::RafsiForms) {
+    if (form.Code == kv::FormEmpty) continue;
+    text += "               " + std::string(form.Name) + ": rafsi form " + std::to_string(form.Weight) +
+            ", vowels " + std::to_string(form.Vowels) + "\n";
   }
   return text;
 }

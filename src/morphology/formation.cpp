@@ -27,10 +27,10 @@ struct ComponentChoices {
   int count;
 };
 
-int FormPoints(std::uint8_t form) {
-  if (form < 1 || form > 8) return 0;  // a code the weight tables do not cover adds nothing
-  return ScoreTerms::PointsForApostrophes(form == FormCVhV ? 1 : 0) +
-         ScoreTerms::PointsForFormWeights(FormWeight[form]) + ScoreTerms::PointsForVowels(FormVowels[form]);
+int FormPoints(std::uint8_t code) {
+  const RafsiFormInfo& form = FormInfo(code);
+  return ScoreTerms::PointsForApostrophes(form.Apostrophe ? 1 : 0) +
+         ScoreTerms::PointsForFormWeights(form.Weight) + ScoreTerms::PointsForVowels(form.Vowels);
 }
 
 // The slots a component may contribute, in slot order.

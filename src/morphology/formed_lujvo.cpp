@@ -46,9 +46,4 @@ std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRe
   return described;
 }
 
-std::string_view FormName(std::uint8_t form) {
-  static constexpr std::string_view Names[] = {"CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV"};
-  return (form >= 1 && form <= 8) ? Names[form - 1] : "?";
-}
-
 }  // namespace kv

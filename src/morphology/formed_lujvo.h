@@ -33,8 +33,4 @@ struct FormedLujvo {
 std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRecord& tanru,
                                             const CandidateList& candidates);
 
-// The shape of a form code as it is written: "CVC", "CV'V", "CCVCV", ...;
-// "?" for a code outside 1..8.
-std::string_view FormName(std::uint8_t form);
-
 }  // namespace kv

@@ -5,24 +5,15 @@
 
 namespace kv {
 
-namespace {
-
-// The weight tables cover the codes 1 to 8.  A usable slot with any other
-// code (the loader stores whatever digit its column holds) adds nothing.
-int WeightOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormWeight[form] : 0; }
-int VowelsOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormVowels[form] : 0; }
-
-}  // namespace
-
 ScoreTerms ScoreTermsOf(const TanruRecord& tanru) {
   ScoreTerms terms;
   for (int i = 1; i <= tanru.Count; ++i) {
     const TanruComponent& c = tanru.Components[i];
-    const std::uint8_t form = ChosenForm(c);
-    if (form == FormCVhV) ++terms.Apostrophes;
+    const RafsiFormInfo& form = FormInfo(ChosenForm(c));
+    if (form.Apostrophe) ++terms.Apostrophes;
     if (!c.Hyphen.empty()) ++terms.Hyphens;
-    terms.FormWeights += WeightOf(form);
-    terms.Vowels += VowelsOf(form);
+    terms.FormWeights += form.Weight;
+    terms.Vowels += form.Vowels;
   }
   terms.Length = static_cast<int>(tanru.Lujvo.size());
   return terms;

@@ -10,8 +10,9 @@
 namespace kv {
 
 // What the score of a lujvo is made of: its length in characters, its
-// rafsi of the apostrophe form, its hyphens, and the sums of the FormWeight
-// and FormVowels of its rafsi.  Each term's points add up to the score.
+// rafsi of the apostrophe form, its hyphens, and the sums of the weights and
+// vowels of its rafsi's forms (RafsiForms).  Each term's points add up to
+// the score.
 struct ScoreTerms {
   int Length = 0;
   int Apostrophes = 0;
