@@ -24,6 +24,7 @@
 #include "morphology/cluster_rules.h"
 #include "morphology/decomposition.h"
 #include "morphology/engine.h"
+#include "morphology/formation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "morphology/translation.h"

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "morphology/construction.h"
 #include "morphology/engine.h"
+#include "morphology/formation.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
+#include "support/construction.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
 #include "support/shipped_lexicon.h"
@@ -20,8 +21,12 @@
 namespace kv {
 namespace {
 
+using test::AssembleLujvo;
+using test::ChooseHyphens;
 using test::Chosen;
 using test::Component;
+using test::ScoreLujvo;
+using test::ScoreTermsOf;
 using test::Tables;
 using test::Tanru;
 
@@ -90,8 +95,7 @@ TEST(DescribeCandidates, GivesEachListedLujvoItsRafsiHyphensAndTerms) {
     GenerateLujvo(real.lexicon, w, error);
     ASSERT_FALSE(error.ErrorFlag) << error.ErrorText.str();
     ASSERT_GT(w.Candidates.Count, 0);
-    const std::vector<FormedLujvo> described =
-        DescribeCandidates(real.lexicon.clusters, w.Tanru, w.Candidates);
+    const std::vector<FormedLujvo> described = DescribeCandidates(w.Tanru, w.Candidates);
     ASSERT_EQ(described.size(), static_cast<std::size_t>(w.Candidates.Count));
     for (std::size_t j = 0; j < described.size(); ++j) {
       const FormedLujvo& f = described[j];
@@ -124,7 +128,7 @@ TEST(DescribeCandidates, DescribesEqualWordsOnceEach) {
   std::int16_t formed = 0;
   FormAllLujvo(Tables(), t, list, typed, typedScore, formed);
   ASSERT_EQ(list.Count, 2);
-  const std::vector<FormedLujvo> described = DescribeCandidates(Tables(), t, list);
+  const std::vector<FormedLujvo> described = DescribeCandidates(t, list);
   ASSERT_EQ(described.size(), 2u);
   for (const FormedLujvo& f : described) {
     EXPECT_EQ(f.Word.str(), "gerzda");

@@ -33,7 +33,6 @@
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
-#include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
 #include "platform/system_services.h"
@@ -374,8 +373,7 @@ bool SplitOne(Engine& e, std::string_view given, Style style, Output& out) {
     gismu.push_back(Lower(c.Gismu.view()));
   }
   if (style == Style::Json) {
-    const std::vector<kv::FormedLujvo> formed =
-        kv::DescribeCandidates(e.lexicon.clusters, w.Tanru, w.Candidates);
+    const std::vector<kv::FormedLujvo> formed = kv::DescribeCandidates(w.Tanru, w.Candidates);
     Json object{{"word", word}};
     if (!formed.empty()) object.update(PartsJson(formed.front()));
     object["keywords"] = keywords;
@@ -428,8 +426,7 @@ bool MakeOne(Engine& e, const std::vector<std::string_view>& words, Style style,
   }
 
   const std::vector<kv::FormedLujvo> formed =
-      style == Style::Text ? std::vector<kv::FormedLujvo>{}
-                           : kv::DescribeCandidates(e.lexicon.clusters, w.Tanru, w.Candidates);
+      style == Style::Text ? std::vector<kv::FormedLujvo>{} : kv::DescribeCandidates(w.Tanru, w.Candidates);
   if (style == Style::Json) {
     Json keywords = Json::array();
     Json gismu = Json::array();
