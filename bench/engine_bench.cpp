@@ -12,9 +12,9 @@
 #include "lexicon/dictionary_loader.h"
 #include "lexicon/rafsi_index.h"
 #include "morphology/engine.h"
+#include "morphology/formation.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
-#include "morphology/scoring.h"
 #include "morphology/translation.h"
 #include "platform/text_file.h"
 

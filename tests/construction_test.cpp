@@ -1,4 +1,5 @@
-#include "morphology/construction.h"
+// The step-by-step construction that the fast forming is held against.
+#include "support/construction.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,12 @@
 namespace kv {
 namespace {
 
+using test::AssembleLujvo;
+using test::ChooseHyphens;
 using test::Chosen;
 using test::Component;
+using test::NeedsJunctionHyphen;
+using test::NextRafsiChoice;
 using test::Tanru;
 
 using test::Tables;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -72,6 +73,37 @@ TEST(LocateDictionary, LooksAtThePlacesInOrderAndSettlesOnTheFirstThere) {
     EXPECT_EQ(shown, c.tried);
     EXPECT_EQ(location.path, c.path);
     EXPECT_EQ(location.found, c.found);
+  }
+}
+
+// The option as both programs read it: where it is, the name it takes and
+// the argument the reading stands on after it.
+TEST(ReadDictOption, TakesTheNameInTheNextArgumentOrAfterTheEqualsSign) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::size_t at;
+    DictOption read;
+    std::string_view file;
+    std::size_t after;
+  } cases[] = {
+      {{"--dict", "words.eng", "split"}, 0, DictOption::Named, "words.eng", 1},
+      {{"split", "--dict", "--json"}, 1, DictOption::Named, "--json", 2},
+      {{"--dict=words.eng"}, 0, DictOption::Named, "words.eng", 0},
+      {{"--dict="}, 0, DictOption::Named, "", 0},
+      {{"--dict", ""}, 0, DictOption::Named, "", 1},
+      {{"x", "--dict"}, 1, DictOption::NoName, "", 1},
+      {{"--dictionary=a"}, 0, DictOption::None, "", 0},
+      {{"--dic"}, 0, DictOption::None, "", 0},
+      {{"-dict", "a"}, 0, DictOption::None, "", 0},
+      {{"--DICT", "a"}, 0, DictOption::None, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arguments[c.at]));
+    std::size_t at = c.at;
+    std::string_view file;
+    EXPECT_EQ(ReadDictOption(c.arguments, at, file), c.read);
+    EXPECT_EQ(file, c.file);
+    EXPECT_EQ(at, c.after);
   }
 }
 

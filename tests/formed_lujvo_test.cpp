@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "morphology/construction.h"
 #include "morphology/engine.h"
+#include "morphology/formation.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
+#include "support/construction.h"
 #include "support/engine_records.h"
 #include "support/fakes.h"
 #include "support/shipped_lexicon.h"
@@ -19,8 +21,12 @@
 namespace kv {
 namespace {
 
+using test::AssembleLujvo;
+using test::ChooseHyphens;
 using test::Chosen;
 using test::Component;
+using test::ScoreLujvo;
+using test::ScoreTermsOf;
 using test::Tables;
 using test::Tanru;
 
@@ -89,8 +95,7 @@ TEST(DescribeCandidates, GivesEachListedLujvoItsRafsiHyphensAndTerms) {
     GenerateLujvo(real.lexicon, w, error);
     ASSERT_FALSE(error.ErrorFlag) << error.ErrorText.str();
     ASSERT_GT(w.Candidates.Count, 0);
-    const std::vector<FormedLujvo> described =
-        DescribeCandidates(real.lexicon.clusters, w.Tanru, w.Candidates);
+    const std::vector<FormedLujvo> described = DescribeCandidates(w.Tanru, w.Candidates);
     ASSERT_EQ(described.size(), static_cast<std::size_t>(w.Candidates.Count));
     for (std::size_t j = 0; j < described.size(); ++j) {
       const FormedLujvo& f = described[j];
@@ -104,7 +109,7 @@ TEST(DescribeCandidates, GivesEachListedLujvoItsRafsiHyphensAndTerms) {
       for (const FormedRafsi& part : f.Parts) {
         spelled += part.Rafsi.str() + part.Hyphen.str();
         hyphens += part.Hyphen.empty() ? 0 : 1;
-        EXPECT_NE(FormName(part.Form), "?");
+        EXPECT_NE(FormInfo(part.Form).Name, "?");
       }
       EXPECT_EQ(spelled, f.Word.str());
       EXPECT_EQ(f.Terms.Hyphens, hyphens);
@@ -123,7 +128,7 @@ TEST(DescribeCandidates, DescribesEqualWordsOnceEach) {
   std::int16_t formed = 0;
   FormAllLujvo(Tables(), t, list, typed, typedScore, formed);
   ASSERT_EQ(list.Count, 2);
-  const std::vector<FormedLujvo> described = DescribeCandidates(Tables(), t, list);
+  const std::vector<FormedLujvo> described = DescribeCandidates(t, list);
   ASSERT_EQ(described.size(), 2u);
   for (const FormedLujvo& f : described) {
     EXPECT_EQ(f.Word.str(), "gerzda");
@@ -133,9 +138,27 @@ TEST(DescribeCandidates, DescribesEqualWordsOnceEach) {
   }
 }
 
-TEST(FormName, NamesTheEightShapes) {
+TEST(FormInfo, NamesTheEightShapes) {
   const char* names[] = {"?", "CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV", "?"};
-  for (std::uint8_t code = 0; code <= 9; ++code) EXPECT_EQ(FormName(code), names[code]) << int(code);
+  for (std::uint8_t code = 0; code <= 9; ++code) EXPECT_EQ(FormInfo(code).Name, names[code]) << int(code);
+}
+
+// Each row is the form of its own code, its vowels and apostrophe those of
+// the shape it names; a code outside the eight weighs nothing.
+TEST(FormInfo, EachRowAgreesWithTheShapeItNames) {
+  for (std::size_t code = 1; code < RafsiForms.size(); ++code) {
+    const RafsiFormInfo& form = RafsiForms[code];
+    SCOPED_TRACE(std::string(form.Name));
+    EXPECT_EQ(form.Code, code);
+    EXPECT_EQ(form.Vowels, std::count(form.Name.begin(), form.Name.end(), 'V'));
+    EXPECT_EQ(form.Apostrophe, form.Name.find('\'') != std::string_view::npos);
+    EXPECT_GT(form.Weight, 0);
+  }
+  for (const std::uint8_t odd : {0, 9, 255}) {
+    EXPECT_EQ(FormInfo(odd).Weight, 0);
+    EXPECT_EQ(FormInfo(odd).Vowels, 0);
+    EXPECT_FALSE(FormInfo(odd).Apostrophe);
+  }
 }
 
 }  // namespace

@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "morphology/chosen_rafsi.h"
-#include "morphology/construction.h"
+#include "morphology/formation.h"
 #include "morphology/long_tanru.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
+#include "support/construction.h"
 #include "support/engine_records.h"
 #include "support/shipped_lexicon.h"
 
@@ -89,9 +90,9 @@ std::vector<Ranked> StepByStepUncut(TanruRecord tanru, std::size_t listLength, s
   tanru.Components[1].ChosenSlot = 0;
   bool exhausted = false;
   for (;;) {
-    NextRafsiChoice(tanru, exhausted);
+    test::NextRafsiChoice(tanru, exhausted);
     if (exhausted) break;
-    ChooseHyphens(Clusters(), tanru);
+    test::ChooseHyphens(Clusters(), tanru);
     std::string word;
     ScoreTerms terms;
     for (int i = 1; i <= tanru.Count; ++i) {
@@ -104,8 +105,8 @@ std::vector<Ranked> StepByStepUncut(TanruRecord tanru, std::size_t listLength, s
       const std::uint8_t form = ChosenForm(c);
       if (form == FormCVhV) ++terms.Apostrophes;
       if (form >= 1 && form <= 8) {
-        terms.FormWeights += FormWeight[form];
-        terms.Vowels += FormVowels[form];
+        terms.FormWeights += FormInfo(form).Weight;
+        terms.Vowels += FormInfo(form).Vowels;
       }
     }
     terms.Length = static_cast<int>(word.size());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "morphology/construction.h"
+#include "support/construction.h"
 #include "support/engine_records.h"
 #include "support/rafsi_strings.h"
 
@@ -153,8 +153,8 @@ TEST(RequiredHyphens, AgreeWithTheLujvoMaker) {
       c.Form[1] = forms[static_cast<int>(p.Shape)];
       c.ChosenSlot = 1;
     }
-    ChooseHyphens(Tables(), tanru);
-    AssembleLujvo(tanru);
+    test::ChooseHyphens(Tables(), tanru);
+    test::AssembleLujvo(tanru);
     const std::string ours = JoinRafsi(pieces, RequiredHyphens(pieces, Tables()));
     ASSERT_EQ(ours, std::string(tanru.Lujvo.view())) << round;
     // ... and the word so made reads back strictly as the same rafsi.

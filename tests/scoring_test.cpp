@@ -6,14 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "morphology/construction.h"
+#include "morphology/formation.h"
+#include "support/construction.h"
 #include "support/engine_records.h"
 
 namespace kv {
 namespace {
 
+using test::AssembleLujvo;
+using test::ChooseHyphens;
 using test::Chosen;
 using test::Component;
+using test::InsertCandidate;
+using test::NextRafsiChoice;
+using test::ScoreLujvo;
 using test::Tanru;
 
 using test::Tables;

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "lexicon/dictionary_location.h"
+
 namespace kv {
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
@@ -11,24 +13,23 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view arg = arguments[i];
-    std::optional<std::string_view> file;
     if (arg == "--help") {
       line.action = CommandLine::Action::Help;
       return line;
-    } else if (arg == "--version") {
+    }
+    if (arg == "--version") {
       line.action = CommandLine::Action::Version;
       return line;
-    } else if (arg == "--dict") {
-      if (i + 1 >= arguments.size()) return refuse("--dict needs a file name");
-      file = arguments[++i];
-    } else if (arg.starts_with("--dict=")) {
-      file = arg.substr(7);
-    } else {
-      return refuse("unknown argument " + std::string(arg));
     }
-    if (file->empty()) return refuse("--dict needs a file name");
+    std::string_view file;
+    switch (ReadDictOption(arguments, i, file)) {
+      case DictOption::None: return refuse("unknown argument " + std::string(arg));
+      case DictOption::NoName: return refuse(std::string(DictNeedsName));
+      case DictOption::Named: break;
+    }
+    if (file.empty()) return refuse(std::string(DictNeedsName));
     if (line.dictionary) return refuse("--dict given twice");
-    line.dictionary = std::string(*file);
+    line.dictionary = std::string(file);
   }
   return line;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/short_string.h"
@@ -62,9 +63,33 @@ constexpr bool SlotHoldsRafsi(const Text5& slot) {
   return false;
 }
 
-// Score weights by form code 1..8.
-inline constexpr Table1<std::int16_t, 8> FormWeight{{5, 7, 8, 6, 2, 4, 1, 3}};
-inline constexpr Table1<std::int16_t, 8> FormVowels{{1, 1, 2, 2, 1, 1, 2, 2}};
+// What a form code stands for: how the form is written and what a rafsi of
+// it adds to the score of a lujvo (its weight, its vowels, an apostrophe).
+struct RafsiFormInfo {
+  std::uint8_t Code;
+  std::string_view Name;
+  std::int16_t Weight;
+  std::int16_t Vowels;
+  bool Apostrophe;
+};
+
+// Row k describes code k; row 0 stands for every code outside 1..8 (the
+// loader keeps whatever digit its column holds), which adds nothing.
+inline constexpr std::array<RafsiFormInfo, 9> RafsiForms{{
+    {FormEmpty, "?", 0, 0, false},
+    {FormCVC, "CVC", 5, 1, false},
+    {FormCCV, "CCV", 7, 1, false},
+    {FormCVV, "CVV", 8, 2, false},
+    {FormCVhV, "CV'V", 6, 2, true},
+    {FormCVCC, "CVCC", 2, 1, false},
+    {FormCCVC, "CCVC", 4, 1, false},
+    {FormCVCCV, "CVCCV", 1, 2, false},
+    {FormCCVCV, "CCVCV", 3, 2, false},
+}};
+
+constexpr const RafsiFormInfo& FormInfo(std::uint8_t code) {
+  return RafsiForms[code <= FormCCVCV ? code : std::uint8_t{FormEmpty}];
+}
 
 struct GismuEntry {
   Text20 Keyword;

@@ -90,6 +90,22 @@ std::string DescribeDictionaryFailure(std::string_view program, const Dictionary
   return text + DescribePlacesTried(program, location);
 }
 
+DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size_t& at,
+                          std::string_view& file) {
+  constexpr std::string_view Option = "--dict";
+  const std::string_view arg = arguments[at];
+  if (arg == Option) {
+    if (at + 1 >= arguments.size()) return DictOption::NoName;
+    file = arguments[++at];
+    return DictOption::Named;
+  }
+  if (arg.size() > Option.size() && arg.starts_with(Option) && arg[Option.size()] == '=') {
+    file = arg.substr(Option.size() + 1);
+    return DictOption::Named;
+  }
+  return DictOption::None;
+}
+
 DictionaryLocation LocateDictionaryForThisProgram(DictionarySearch search) {
   if (const char* value = std::getenv(DictionaryVariable.data())) search.variable = value;
   search.currentDirectory = CurrentDirectory();

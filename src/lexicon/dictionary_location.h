@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,21 @@ struct DictionaryLocation {
 };
 
 using FileExists = std::function<bool(const std::string& path)>;
+
+// The option both programs name their dictionary with: --dict FILE or
+// --dict=FILE.  Each program decides what an empty name, or a second
+// option, means.
+enum class DictOption {
+  None,    // the argument is not the option
+  Named,   // file holds the name given, perhaps empty
+  NoName,  // --dict was the last argument
+};
+inline constexpr std::string_view DictNeedsName = "--dict needs a file name";
+
+// Reads the argument at index at; when it is --dict followed by a name,
+// moves at onto that name.
+DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size_t& at,
+                          std::string_view& file);
 
 // When no place holds a file, the result names the first place, so that
 // the program fails on it the way it always has ("File not found").

@@ -7,7 +7,7 @@
 #include "modes/mode_turns.h"
 #include "modes/modes.h"
 #include "modes/random_tanru.h"
-#include "morphology/scoring.h"
+#include "morphology/formation.h"
 
 namespace kv {
 

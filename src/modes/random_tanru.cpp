@@ -4,7 +4,7 @@
 
 #include "modes/mode_screen.h"
 #include "modes/mode_turns.h"
-#include "morphology/construction.h"
+#include "morphology/formation.h"
 #include "morphology/lookups.h"
 
 namespace kv {
@@ -50,9 +50,7 @@ bool DrawTanruThatFormsLujvo(ModeContext& mode, std::string_view drillTitle) {
     if (draw > 1) StartTurn(mode.work, mode.error);
     PickRandomTanru(mode.random, mode.lexicon.dictionary, mode.work.Tanru);
     FillFromKeywords(mode.work.Tanru, mode.lexicon.dictionary, mode.error);
-    bool exhausted = false;
-    NextRafsiChoice(mode.work.Tanru, exhausted);
-    if (!exhausted) return true;
+    if (FirstValidChoice(mode.work.Tanru)) return true;
   }
   const std::string reason = "None of " + std::to_string(MaxFruitlessDraws) +
                              " tanru drawn in a row can form a lujvo, so the drill ends here.";

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/text_utils.h"
-#include "morphology/chosen_rafsi.h"
 #include "morphology/scoring.h"
 
 namespace kv {
@@ -17,6 +16,7 @@ constexpr std::size_t RafsiLetters = Text5::Capacity;
 // Left without initialisers: a turn builds these afresh for every tanru,
 // and every field is set where one is made.
 struct SlotChoice {
+  std::uint8_t slot;  // its number in the component, 1 to 5
   std::uint8_t form;
   int length;
   std::array<char, RafsiLetters> letters;  // NUL past the end
@@ -28,22 +28,30 @@ struct ComponentChoices {
   int count;
 };
 
-int FormPoints(std::uint8_t form) {
-  if (form < 1 || form > 8) return 0;  // a code the weight tables do not cover adds nothing
-  return ScoreTerms::PointsForApostrophes(form == FormCVhV ? 1 : 0) +
-         ScoreTerms::PointsForFormWeights(FormWeight[form]) + ScoreTerms::PointsForVowels(FormVowels[form]);
+int FormPoints(std::uint8_t code) {
+  const RafsiFormInfo& form = FormInfo(code);
+  return ScoreTerms::PointsForApostrophes(form.Apostrophe ? 1 : 0) +
+         ScoreTerms::PointsForFormWeights(form.Weight) + ScoreTerms::PointsForVowels(form.Vowels);
+}
+
+// A slot may stand in a lujvo when it holds a rafsi; a five-letter form only
+// at the end, a form that ends in a consonant never there.
+bool ValidSlot(const TanruComponent& c, std::size_t k, bool last) {
+  if (!SlotHoldsRafsi(c.Rafsi[k])) return false;
+  const std::uint8_t form = c.Form[k];
+  if (last) return form != FormCVC && form != FormCVCC && form != FormCCVC;
+  return form != FormCVCCV && form != FormCCVCV;
 }
 
 // The slots a component may contribute, in slot order.
 void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
   out.count = 0;
   for (int k = 1; k <= RafsiSlotCount; ++k) {
+    if (!ValidSlot(c, static_cast<std::size_t>(k), last)) continue;
     const Text5& rafsi = c.Rafsi[static_cast<std::size_t>(k)];
     const std::uint8_t form = c.Form[static_cast<std::size_t>(k)];
-    if (!SlotHoldsRafsi(rafsi)) continue;
-    if (!last && (form == FormCVCCV || form == FormCCVCV)) continue;
-    if (last && (form == FormCVC || form == FormCVCC || form == FormCCVC)) continue;
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
+    s.slot = static_cast<std::uint8_t>(k);
     s.form = form;
     s.length = static_cast<int>(rafsi.size());
     for (std::size_t j = 0; j < RafsiLetters; ++j) s.letters[j] = rafsi.At1(j + 1);
@@ -87,12 +95,9 @@ struct Choice {
   int score = 0;
 };
 
-}  // namespace
-
 void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
                           const Text80& typed, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
   const int n = tanru.Count;
-  lujvoFormedCount = 0;
 
   std::array<ComponentChoices, MaxTanruComponents + 1> comps;
   for (int i = 1; i <= n; ++i) {
@@ -196,6 +201,25 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     return true;
   };
 
+  // What the kept lujvo are made of; the last component's hyphen is the
+  // one the record holds, as the score counts it.
+  LujvoMakeup makeup;
+  makeup.Hyphens[static_cast<std::size_t>(n)] = tanru.Components[n].Hyphen;
+  const auto keep = [&](const Choice& choice, std::int16_t score, const Text30& word) {
+    for (int i = 1; i <= n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      makeup.Slots[k] = slot(i).slot;
+      if (i == n) break;
+      const char h = choice.hyphens[k];
+      if (h == '\0') {
+        makeup.Hyphens[k].Clear();
+      } else {
+        makeup.Hyphens[k] = std::string_view(&h, 1);
+      }
+    }
+    InsertCandidate(candidates, score, word, makeup);
+  };
+
   Choice choice;
   Text30 word;
   bool spelled = false;  // word holds the choice last evaluated
@@ -214,9 +238,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     if (score > candidates.Cutoff) {
       if (!spelled) spell(choice, word);
       spelled = true;
-      tanru.Lujvo = word;
-      tanru.Score = score;
-      InsertCandidate(candidates, tanru);
+      keep(choice, score, word);
     }
 
     int i = 1;
@@ -245,6 +267,37 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     spell(choice, tanru.Lujvo);
   }
   tanru.Score = static_cast<std::int16_t>(choice.score);
+}
+
+}  // namespace
+
+void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
+                  const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
+  tanru.Components[1].ChosenSlot = 0;
+  lujvoFormedCount = 0;
+  // No component: nothing to choose.  A record holds at most six.
+  if (tanru.Count < 1 || tanru.Count > MaxTanruComponents) return;
+  FormEveryValidChoice(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
+}
+
+bool FirstValidChoice(TanruRecord& tanru) {
+  const int n = tanru.Count;
+  if (n < 1) return false;
+  const int last = n < MaxTanruComponents ? n : MaxTanruComponents;
+  std::array<std::uint8_t, MaxTanruComponents + 1> first{};
+  bool found = true;
+  for (int i = 1; i <= last && found; ++i) {
+    const TanruComponent& c = tanru.Components[i];
+    std::uint8_t k = 1;
+    while (k <= RafsiSlotCount && !ValidSlot(c, k, i == n)) ++k;
+    found = k <= RafsiSlotCount;
+    first[static_cast<std::size_t>(i)] = k;
+  }
+  for (int i = 1; i <= last; ++i) {
+    tanru.Components[i].ChosenSlot =
+        found ? first[static_cast<std::size_t>(i)] : static_cast<std::uint8_t>(i == n ? RafsiSlotCount : 1);
+  }
+  return found;
 }
 
 }  // namespace kv

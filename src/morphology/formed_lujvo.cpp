@@ -1,54 +1,34 @@
 #include "morphology/formed_lujvo.h"
 
 #include "morphology/chosen_rafsi.h"
-#include "morphology/construction.h"
 
 namespace kv {
 
-namespace {
-
-FormedLujvo DescribeChoice(const TanruRecord& tanru) {
-  FormedLujvo lujvo;
-  lujvo.Word = tanru.Lujvo;
-  lujvo.Score = tanru.Score;
-  lujvo.Terms = ScoreTermsOf(tanru);
-  for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = tanru.Components[i];
-    lujvo.Parts.push_back({ChosenRafsi(c), ChosenForm(c), c.Hyphen});
-  }
-  return lujvo;
+FormedRafsi FormedPart(const TanruRecord& tanru, const LujvoMakeup& makeup, int i) {
+  const auto k = static_cast<std::size_t>(i);
+  const TanruComponent& c = tanru.Components[k];
+  const std::uint8_t slot = makeup.Slots[k];
+  if (!IsUsableSlot(slot)) return {Text5(), FormEmpty, makeup.Hyphens[k]};
+  return {c.Rafsi[slot], c.Form[slot], makeup.Hyphens[k]};
 }
 
-}  // namespace
+ScoreTerms FormedTerms(const TanruRecord& tanru, const CandidateList& candidates, int j) {
+  const auto k = static_cast<std::size_t>(j);
+  return TermsOf(tanru, candidates.Makeups[k], candidates.Words[k].size());
+}
 
-std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRecord& tanru,
-                                            const CandidateList& candidates) {
+std::vector<FormedLujvo> DescribeCandidates(const TanruRecord& tanru, const CandidateList& candidates) {
   std::vector<FormedLujvo> described(static_cast<std::size_t>(candidates.Count));
-  std::vector<bool> done(described.size(), false);
-  tanru.Components[1].ChosenSlot = 0;
-  bool exhausted = false;
-  for (;;) {
-    NextRafsiChoice(tanru, exhausted);
-    if (exhausted) break;
-    ChooseHyphens(tables, tanru);
-    AssembleLujvo(tanru);
-    ScoreLujvo(tanru);
-    // Equal words of equal score entered the list in the order they were
-    // formed, so the first entry not yet described is this one.
-    for (std::size_t j = 0; j < described.size(); ++j) {
-      if (done[j] || candidates.Scores[j + 1] != tanru.Score || candidates.Words[j + 1] != tanru.Lujvo)
-        continue;
-      described[j] = DescribeChoice(tanru);
-      done[j] = true;
-      break;
+  for (int j = 1; j <= candidates.Count; ++j) {
+    FormedLujvo& lujvo = described[static_cast<std::size_t>(j - 1)];
+    lujvo.Word = candidates.Words[static_cast<std::size_t>(j)];
+    lujvo.Score = candidates.Scores[static_cast<std::size_t>(j)];
+    lujvo.Terms = FormedTerms(tanru, candidates, j);
+    for (int i = 1; i <= tanru.Count && i <= MaxTanruComponents; ++i) {
+      lujvo.Parts.push_back(FormedPart(tanru, candidates.Makeups[static_cast<std::size_t>(j)], i));
     }
   }
   return described;
-}
-
-std::string_view FormName(std::uint8_t form) {
-  static constexpr std::string_view Names[] = {"CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV"};
-  return (form >= 1 && form <= 8) ? Names[form - 1] : "?";
 }
 
 }  // namespace kv

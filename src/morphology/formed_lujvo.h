@@ -1,14 +1,13 @@
 // What a listed lujvo is made of: its rafsi with their forms, the hyphen
-// after each, and the terms of its score, for front ends that explain the
-// ranking rather than only show it.
+// after each, and the terms of its score, read off the makeup that the
+// forming kept with it, for front ends that explain the ranking rather than
+// only show it.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "base/short_string.h"
-#include "morphology/cluster_rules.h"
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 
@@ -27,14 +26,14 @@ struct FormedLujvo {
   std::vector<FormedRafsi> Parts;  // one per component, in tanru order
 };
 
-// Forms the tanru's lujvo again, as FormAllLujvo forms them, and describes
-// each entry of the candidate list that FormAllLujvo left for it, in the
-// list's order.  The record's enumeration is left exhausted.
-std::vector<FormedLujvo> DescribeCandidates(const ClusterTables& tables, TanruRecord& tanru,
-                                            const CandidateList& candidates);
+// Component i (1 to Count) of the lujvo of this makeup of the tanru.
+FormedRafsi FormedPart(const TanruRecord& tanru, const LujvoMakeup& makeup, int i);
 
-// The shape of a form code as it is written: "CVC", "CV'V", "CCVCV", ...;
-// "?" for a code outside 1..8.
-std::string_view FormName(std::uint8_t form);
+// The terms of entry j (1 to Count) of the list FormAllLujvo left for the tanru.
+ScoreTerms FormedTerms(const TanruRecord& tanru, const CandidateList& candidates, int j);
+
+// Every entry of the list that FormAllLujvo formed from an empty one for
+// the tanru, in the list's order.
+std::vector<FormedLujvo> DescribeCandidates(const TanruRecord& tanru, const CandidateList& candidates);
 
 }  // namespace kv

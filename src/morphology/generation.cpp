@@ -1,8 +1,8 @@
 #include "morphology/generation.h"
 
 #include "base/text_utils.h"
+#include "morphology/formation.h"
 #include "morphology/lookups.h"
-#include "morphology/scoring.h"
 
 namespace kv {
 

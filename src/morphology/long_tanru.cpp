@@ -21,11 +21,10 @@ constexpr int HyphenPoints = LetterPoints + ScoreTerms::PointsForHyphens(1) - Sc
 
 ScoreTerms TermsOfForm(std::uint8_t form) {
   ScoreTerms terms;
-  terms.Apostrophes = form == FormCVhV ? 1 : 0;
-  if (form >= 1 && form <= 8) {  // the weight tables cover these codes only
-    terms.FormWeights = FormWeight[form];
-    terms.Vowels = FormVowels[form];
-  }
+  const RafsiFormInfo& info = FormInfo(form);
+  terms.Apostrophes = info.Apostrophe ? 1 : 0;
+  terms.FormWeights = info.Weight;
+  terms.Vowels = info.Vowels;
   return terms;
 }
 

@@ -78,6 +78,7 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
   candidates.Cutoff = 0;
   candidates.Scores.Fill(0);
   for (Text30& word : candidates.Words) word.Clear();
+  candidates.Makeups.Fill(LujvoMakeup{});
 }
 
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {

@@ -1,41 +1,26 @@
 #include "morphology/scoring.h"
 
 #include "morphology/chosen_rafsi.h"
-#include "morphology/formation.h"
 
 namespace kv {
 
-namespace {
-
-// The weight tables cover the codes 1 to 8.  A usable slot with any other
-// code (the loader stores whatever digit its column holds) adds nothing.
-int WeightOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormWeight[form] : 0; }
-int VowelsOf(std::uint8_t form) { return (form >= 1 && form <= 8) ? FormVowels[form] : 0; }
-
-}  // namespace
-
-ScoreTerms ScoreTermsOf(const TanruRecord& tanru) {
+ScoreTerms TermsOf(const TanruRecord& tanru, const LujvoMakeup& makeup, std::size_t length) {
   ScoreTerms terms;
-  for (int i = 1; i <= tanru.Count; ++i) {
-    const TanruComponent& c = tanru.Components[i];
-    const std::uint8_t form = ChosenForm(c);
-    if (form == FormCVhV) ++terms.Apostrophes;
-    if (!c.Hyphen.empty()) ++terms.Hyphens;
-    terms.FormWeights += WeightOf(form);
-    terms.Vowels += VowelsOf(form);
+  for (int i = 1; i <= tanru.Count && i <= MaxTanruComponents; ++i) {
+    const std::uint8_t slot = makeup.Slots[i];
+    const RafsiFormInfo& form =
+        FormInfo(IsUsableSlot(slot) ? tanru.Components[i].Form[slot] : std::uint8_t{FormEmpty});
+    if (form.Apostrophe) ++terms.Apostrophes;
+    if (!makeup.Hyphens[i].empty()) ++terms.Hyphens;
+    terms.FormWeights += form.Weight;
+    terms.Vowels += form.Vowels;
   }
-  terms.Length = static_cast<int>(tanru.Lujvo.size());
+  terms.Length = static_cast<int>(length);
   return terms;
 }
 
-void ScoreLujvo(TanruRecord& tanru) {
-  // With at least one letter per component, at most six components and at
-  // most 30 letters, the sum lies between 1900 and 32082: 16 bits hold it.
-  tanru.Score = static_cast<std::int16_t>(ScoreTermsOf(tanru).Score());
-}
-
-void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
-  const std::int16_t score = tanru.Score;
+void InsertCandidate(CandidateList& candidates, std::int16_t score, const Text30& word,
+                     const LujvoMakeup& makeup) {
   int place = 1;
   while (place <= MaxCandidates && !(candidates.Scores[static_cast<std::size_t>(place)] < score)) ++place;
   // Only a score above every entry that would be kept has a place; the list
@@ -44,21 +29,16 @@ void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
 
   if (candidates.Count < MaxCandidates) ++candidates.Count;
   for (int j = candidates.Count; j > place; --j) {
-    candidates.Scores[static_cast<std::size_t>(j)] = candidates.Scores[static_cast<std::size_t>(j - 1)];
-    candidates.Words[static_cast<std::size_t>(j)] = candidates.Words[static_cast<std::size_t>(j - 1)];
+    const auto to = static_cast<std::size_t>(j);
+    candidates.Scores[to] = candidates.Scores[to - 1];
+    candidates.Words[to] = candidates.Words[to - 1];
+    candidates.Makeups[to] = candidates.Makeups[to - 1];
   }
-  candidates.Scores[static_cast<std::size_t>(place)] = score;
-  candidates.Words[static_cast<std::size_t>(place)] = tanru.Lujvo;
+  const auto at = static_cast<std::size_t>(place);
+  candidates.Scores[at] = score;
+  candidates.Words[at] = word;
+  candidates.Makeups[at] = makeup;
   candidates.Cutoff = candidates.Scores[MaxCandidates];
-}
-
-void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                  const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount) {
-  tanru.Components[1].ChosenSlot = 0;
-  lujvoFormedCount = 0;
-  // No component: nothing to choose.  A record holds at most six.
-  if (tanru.Count < 1 || tanru.Count > MaxTanruComponents) return;
-  FormEveryValidChoice(tables, tanru, candidates, typedWord, typedWordScore, lujvoFormedCount);
 }
 
 }  // namespace kv

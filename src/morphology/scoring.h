@@ -1,17 +1,18 @@
-// Scoring every lujvo of a tanru and keeping the 32 best.
+// The score of a lujvo and the list of the 32 best.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/short_string.h"
-#include "morphology/cluster_rules.h"
 #include "morphology/tanru.h"
 
 namespace kv {
 
 // What the score of a lujvo is made of: its length in characters, its
-// rafsi of the apostrophe form, its hyphens, and the sums of the FormWeight
-// and FormVowels of its rafsi.  Each term's points add up to the score.
+// rafsi of the apostrophe form, its hyphens, and the sums of the weights and
+// vowels of its rafsi's forms (RafsiForms).  Each term's points add up to
+// the score.
 struct ScoreTerms {
   int Length = 0;
   int Apostrophes = 0;
@@ -36,20 +37,14 @@ struct ScoreTerms {
   }
 };
 
-// The terms of the record's Lujvo for the current choice of rafsi.
-ScoreTerms ScoreTermsOf(const TanruRecord& tanru);
+// The terms of the lujvo of this makeup of the tanru, whose text is length
+// characters long; every hyphen the makeup holds counts, the last
+// component's too.
+ScoreTerms TermsOf(const TanruRecord& tanru, const LujvoMakeup& makeup, std::size_t length);
 
-// Score of the record's Lujvo for the current choice, into Score.
-void ScoreLujvo(TanruRecord& tanru);
-
-// Puts the record's Lujvo and Score in their place; called only with a
-// score above the list's Cutoff.
-void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru);
-
-// Forms, scores, counts and ranks every lujvo of the tanru.  Sets
-// lujvoFormedCount; sets typedWordScore when a formed lujvo equals
-// typedWord ignoring letter case.
-void FormAllLujvo(const ClusterTables& tables, TanruRecord& tanru, CandidateList& candidates,
-                  const Text80& typedWord, std::int16_t& typedWordScore, std::int16_t& lujvoFormedCount);
+// Puts the lujvo in its place; called only with a score above the list's
+// Cutoff.
+void InsertCandidate(CandidateList& candidates, std::int16_t score, const Text30& word,
+                     const LujvoMakeup& makeup);
 
 }  // namespace kv

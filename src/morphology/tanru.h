@@ -33,12 +33,22 @@ struct TanruRecord {
 
 inline constexpr std::int16_t MaxCandidates = 32;
 
+// What a lujvo is made of: the slot each component gave it (0 beyond the
+// tanru's components) and the hyphen written after each.
+struct LujvoMakeup {
+  Table1<std::uint8_t, MaxTanruComponents> Slots{};
+  Table1<Text1, MaxTanruComponents> Hyphens;
+};
+
 // The best lujvo formed for the current tanru, best first; ties stay in the
 // order they were formed.  Entries beyond Count hold 0 and the empty text.
+// Each entry keeps what its lujvo is made of, so that a front end can
+// describe it without forming the tanru again.
 struct CandidateList {
   std::int16_t Count = 0;
   Table1<std::int16_t, MaxCandidates> Scores{};
   Table1<Text30, MaxCandidates> Words;
+  Table1<LujvoMakeup, MaxCandidates> Makeups;
   std::int16_t Cutoff = 0;  // score of entry 32 after the last insertion
 };
 

@@ -2,8 +2,8 @@
 
 #include "base/text_utils.h"
 #include "morphology/decomposition.h"
+#include "morphology/formation.h"
 #include "morphology/lookups.h"
-#include "morphology/scoring.h"
 
 namespace kv {
 

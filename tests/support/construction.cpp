@@ -1,8 +1,8 @@
-#include "morphology/construction.h"
+#include "support/construction.h"
 
 #include "morphology/chosen_rafsi.h"
 
-namespace kv {
+namespace kv::test {
 
 namespace {
 
@@ -129,4 +129,69 @@ void AssembleLujvo(TanruRecord& tanru) {
   tanru.Lujvo.Append(ChosenRafsi(tanru.Components[tanru.Count]));
 }
 
-}  // namespace kv
+LujvoMakeup MakeupOfChoice(const TanruRecord& tanru) {
+  LujvoMakeup makeup;
+  for (int i = 1; i <= tanru.Count && i <= MaxTanruComponents; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    makeup.Slots[k] = tanru.Components[k].ChosenSlot;
+    makeup.Hyphens[k] = tanru.Components[k].Hyphen;
+  }
+  return makeup;
+}
+
+ScoreTerms ScoreTermsOf(const TanruRecord& tanru) {
+  return TermsOf(tanru, MakeupOfChoice(tanru), tanru.Lujvo.size());
+}
+
+void ScoreLujvo(TanruRecord& tanru) {
+  // With at least one letter per component, at most six components and at
+  // most 30 letters, the sum lies between 1900 and 32082: 16 bits hold it.
+  tanru.Score = static_cast<std::int16_t>(ScoreTermsOf(tanru).Score());
+}
+
+void InsertCandidate(CandidateList& candidates, const TanruRecord& tanru) {
+  kv::InsertCandidate(candidates, tanru.Score, tanru.Lujvo, MakeupOfChoice(tanru));
+}
+
+namespace {
+
+FormedLujvo DescribeChoice(const TanruRecord& tanru) {
+  FormedLujvo lujvo;
+  lujvo.Word = tanru.Lujvo;
+  lujvo.Score = tanru.Score;
+  lujvo.Terms = ScoreTermsOf(tanru);
+  for (int i = 1; i <= tanru.Count; ++i) {
+    const TanruComponent& c = tanru.Components[i];
+    lujvo.Parts.push_back({ChosenRafsi(c), ChosenForm(c), c.Hyphen});
+  }
+  return lujvo;
+}
+
+}  // namespace
+
+std::vector<FormedLujvo> DescribeByFormingAgain(const ClusterTables& tables, TanruRecord& tanru,
+                                                const CandidateList& candidates) {
+  std::vector<FormedLujvo> described(static_cast<std::size_t>(candidates.Count));
+  std::vector<bool> done(described.size(), false);
+  tanru.Components[1].ChosenSlot = 0;
+  bool exhausted = false;
+  for (;;) {
+    NextRafsiChoice(tanru, exhausted);
+    if (exhausted) break;
+    ChooseHyphens(tables, tanru);
+    AssembleLujvo(tanru);
+    ScoreLujvo(tanru);
+    // Equal words of equal score entered the list in the order they were
+    // formed, so the first entry not yet described is this one.
+    for (std::size_t j = 0; j < described.size(); ++j) {
+      if (done[j] || candidates.Scores[j + 1] != tanru.Score || candidates.Words[j + 1] != tanru.Lujvo)
+        continue;
+      described[j] = DescribeChoice(tanru);
+      done[j] = true;
+      break;
+    }
+  }
+  return described;
+}
+
+}  // namespace kv::test

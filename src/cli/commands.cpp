@@ -1,0 +1,140 @@
+#include "cli/commands.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/text_utils.h"
+#include "base/version.h"
+#include "cli/formats.h"
+#include "cli/input_lines.h"
+#include "cli/options.h"
+#include "lexicon/dictionary_location.h"
+#include "words/words.h"
+
+namespace kv::cli {
+
+namespace {
+
+constexpr std::string_view Program = "korvantelix-cli";
+
+int UsageError(ByteSink& errors, std::string_view problem) {
+  Complain(errors, std::string(Program) + ": " + std::string(problem) + '\n' + std::string(Usage));
+  return ExitUsage;
+}
+
+// What every word or tanru of one run reuses.
+struct Session {
+  words::Engine& engine;
+  Style style;
+  Output& out;
+  words::SplitWord split;
+  words::Ranking ranking;
+  std::vector<std::string_view> words;
+};
+
+// False when the word is rejected.
+bool SplitOne(Session& s, std::string_view given) {
+  const std::string_view word = TrimBlanks(given);
+  if (const auto error = s.engine.Split(word, s.split)) {
+    WriteSplitError(s.out, s.style, word, *error);
+    return false;
+  }
+  WriteSplit(s.out, s.style, word, s.split);
+  return true;
+}
+
+// False when the tanru is rejected.
+bool MakeOne(Session& s, std::span<const std::string_view> words) {
+  if (const auto error = s.engine.Make(words, s.ranking)) {
+    WriteMakeError(s.out, s.style, words, *error);
+    return false;
+  }
+  WriteRanking(s.out, s.style, s.ranking);
+  return true;
+}
+
+// "soak up + dog" -> {"soak up", "dog"}; "big dog" -> {"big", "dog"}.
+void WordsOfLine(std::string_view line, std::vector<std::string_view>& words) {
+  words.clear();
+  const bool byPlus = line.find('+') != std::string_view::npos;
+  for (;;) {
+    const auto end = byPlus ? line.find('+') : line.find_first_of(" \t");
+    const std::string_view word = TrimBlanks(line.substr(0, end));
+    if (byPlus || !word.empty()) words.push_back(word);
+    if (end == std::string_view::npos) break;
+    line.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+void Complain(ByteSink& errors, std::string_view text) {
+  int error = 0;
+  errors.Write(text, error);
+}
+
+int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& out, ByteSink& errors) {
+  const Options options = ReadOptions(arguments);
+  switch (options.action) {
+    case Options::Action::Help: out << HelpText(); return ExitOk;
+    case Options::Action::Version: out << Program << " " << ProgramVersion << "\n"; return ExitOk;
+    case Options::Action::UsageError: return UsageError(errors, options.problem);
+    case Options::Action::Run: break;
+  }
+  const bool split = options.command == Command::Split;
+
+  const DictionaryLocation location = LocateDictionaryForThisProgram(options.search);
+  // split reads the index by rafsi, make the one by gismu.
+  words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = split, .make = !split});
+  if (!opened) {
+    Complain(errors, std::string(Program) + ": " + location.path + ": " + opened.Failure().message + '\n');
+    Complain(errors, DescribePlacesTried(Program, location));
+    return ExitUsage;
+  }
+  Session session{opened.Value(), options.style, out, {}, {}, {}};
+
+  bool allAccepted = true;
+  if (!options.words.empty()) {
+    if (split) {
+      for (const std::string_view w : options.words) allAccepted = SplitOne(session, w) && allAccepted;
+    } else {
+      for (const std::string_view w : options.words) session.words.push_back(TrimBlanks(w));
+      allAccepted = MakeOne(session, session.words);
+    }
+  } else {
+    InputLines lines(input, out);
+    std::vector<std::string_view> tanru;
+    std::string_view line;
+    while (!out.Failed() && lines.Next(line)) {
+      if (TrimBlanks(line).empty()) continue;
+      bool ok = false;
+      if (split) {
+        ok = SplitOne(session, line);
+      } else {
+        WordsOfLine(line, tanru);
+        ok = MakeOne(session, tanru);
+      }
+      allAccepted = ok && allAccepted;
+    }
+  }
+  return allAccepted ? ExitOk : ExitRejected;
+}
+
+bool OutputWritten(Output& out, ByteSink& sink, ByteSink& errors) {
+  if (!out.Flush()) {
+    Complain(errors, std::string(Program) + ": write error" + (out.Error() != 0 ? ": " : "") +
+                         (out.Error() != 0 ? std::strerror(out.Error()) : "") + '\n');
+    return false;
+  }
+  // Closing a standard output that was closed from the start is no failure
+  // when nothing was written to it.
+  int error = 0;
+  if (!sink.Close(error)) {
+    Complain(errors, std::string(Program) + ": write error: " + std::strerror(error) + '\n');
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kv::cli

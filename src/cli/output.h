@@ -1,0 +1,63 @@
+// The CLI's output, gathered in a buffer of its own and written to its sink
+// in large pieces.  After a failed write nothing more is written, and the
+// reason of that first failure is kept for the message.  (No iostreams:
+// their start-up, the locale and eight standard streams, would cost every
+// run some 45,000 instructions and a dozen page faults, and each << through
+// them several times what it costs here.)
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "cli/streams.h"
+
+namespace kv::cli {
+
+class Output {
+ public:
+  explicit Output(ByteSink& sink) : sink_(sink) {}
+
+  Output& operator<<(std::string_view text) {
+    if (text.size() < static_cast<std::size_t>(end_ - next_)) {
+      next_ = std::copy(text.begin(), text.end(), next_);
+    } else {
+      Overflow(text);
+    }
+    return *this;
+  }
+  Output& operator<<(char c) {
+    if (next_ != end_) {
+      *next_++ = c;
+    } else {
+      Overflow(std::string_view(&c, 1));
+    }
+    return *this;
+  }
+  Output& operator<<(int number);
+
+  [[nodiscard]] bool Failed() const { return failed_; }
+  // The errno of the failed write, 0 when it gave none.
+  [[nodiscard]] int Error() const { return error_; }
+
+  // Writes what is gathered; false once any write has failed.
+  bool Flush();
+
+ private:
+  static constexpr std::size_t Capacity = 1 << 16;
+
+  // The buffer is full, or not made yet: nothing is allocated for a run
+  // that writes nothing.
+  void Overflow(std::string_view text);
+  void Write(std::string_view text);
+
+  ByteSink& sink_;
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+}  // namespace kv::cli

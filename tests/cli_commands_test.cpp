@@ -1,0 +1,188 @@
+// korvantelix-cli's commands run in the test's own process, on given
+// arguments and input, the output and messages read back whole.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/version.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "support/memory_streams.h"
+
+namespace kv::cli {
+namespace {
+
+const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
+const std::string Cmavo = KV_DATA_DIR "/cmavo/RAFDATA.ENG";
+
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Ran RunCli(std::vector<std::string> arguments, const std::string& input = "") {
+  test::MemorySink sink;
+  test::MemorySink errors;
+  test::MemorySource source(input);
+  Output out(sink);
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  Ran ran;
+  ran.status = Run(views, source, out, errors);
+  EXPECT_TRUE(OutputWritten(out, sink, errors));
+  ran.out = sink.text;
+  ran.err = errors.text;
+  return ran;
+}
+
+Ran WithDict(std::vector<std::string> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), {"--dict", Dict});
+  return RunCli(std::move(arguments), input);
+}
+
+TEST(CliSplit, WritesEachWordOrWhyItIsRefused) {
+  const Ran ran = WithDict({"split", "brivla", " GerZda ", "bautavla", "lojban", "coirjendu"});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out,
+            "brivla\tbri vla\tPREDICATE + WORD\tbridi + valsi\n"
+            "GerZda\tger zda\tDOG + NEST\tgerku + zdani\n"
+            "bautavla\terror\tInvalid form for lujvo\n"
+            "lojban\terror\tBad lujvo.  Can't end with a consonant.\n"
+            "coirjendu\tcoi jendu\tDEEP + AXLE\tcondi + jendu\n");
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(WithDict({"split", "gerzda"}).status, 0);
+}
+
+TEST(CliSplit, WritesJson) {
+  const Ran ran = WithDict({"--json", "split", "coirjendu", "bautavla"});
+  EXPECT_EQ(ran.out,
+            "{\"word\":\"coirjendu\",\"rafsi\":[\"coi\",\"jendu\"],\"forms\":[\"CVV\",\"CVCCV\"],"
+            "\"hyphens\":[\"r\",\"\"],\"keywords\":[\"DEEP\",\"AXLE\"],\"gismu\":[\"condi\",\"jendu\"],"
+            "\"score\":23494}\n"
+            "{\"word\":\"bautavla\",\"error\":\"Invalid form for lujvo\"}\n");
+}
+
+TEST(CliMake, WritesTheCountAndTheRankedLujvoInEachStyle) {
+  EXPECT_EQ(WithDict({"make", "dog", "nest"}).out,
+            "# 6\ngerzda\t26622\nge'uzda\t26133\ngerzdani\t24583\ngerkyzda\t24492\nge'urzdani\t22994\n"
+            "gerkyzdani\t22453\n");
+  const Ran explained = WithDict({"make", "--explain", "cmalu", "bacru"});
+  EXPECT_EQ(explained.status, 0);
+  const std::string first =
+      explained.out.substr(0, explained.out.find('\n', explained.out.find('\n') + 1) + 1);
+  EXPECT_EQ(first,
+            "# 4\n"
+            "cmaba'u\t26133\tcma(CCV) ba'u(CV'V)\tlength 7: 25000 + apostrophes 1: 500 + hyphens 0: 500 + "
+            "rafsi forms 13: 130 + vowels 3: 3 = 26133\n");
+  const Ran json = WithDict({"--json", "make", "dog", "zdani"});
+  const nlohmann::ordered_json made = nlohmann::ordered_json::parse(json.out);
+  EXPECT_EQ(made["keywords"], nlohmann::ordered_json({"DOG", "NEST"}));
+  EXPECT_EQ(made["count"], 6);
+  EXPECT_EQ(
+      made["lujvo"][3].dump(),
+      "{\"word\":\"gerkyzda\",\"score\":24492,\"rafsi\":[\"gerk\",\"zda\"],\"forms\":[\"CVCC\",\"CCV\"],"
+      "\"hyphens\":[\"y\",\"\"],\"terms\":{\"length\":{\"count\":8,\"points\":24000},"
+      "\"apostrophes\":{\"count\":0,\"points\":0},\"hyphens\":{\"count\":1,\"points\":400},"
+      "\"rafsi forms\":{\"count\":9,\"points\":90},\"vowels\":{\"count\":2,\"points\":2}}}");
+}
+
+// The message names the whole word and closes its quote, however long.
+TEST(CliMake, AnOverLongWordIsNamedWhole) {
+  const std::string x70(70, 'x');
+  const Ran text = WithDict({"make", x70, "dog"});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out, "# error\tLonger than 20 characters: \"" + x70 + "\"\n");
+  const Ran json = WithDict({"--json", "make"}, "dog + " + x70 + "\n");
+  EXPECT_EQ(json.out, "{\"tanru\":[\"dog\",\"" + x70 + "\"],\"error\":\"Longer than 20 characters: \\\"" +
+                          x70 + "\\\"\"}\n");
+}
+
+TEST(CliInput, ReadsOneWordOrTanruALineAndSkipsBlankLines) {
+  const Ran split = WithDict({"split"}, "brivla\r\n\n  \t\r\nGERZDA");
+  EXPECT_EQ(split.status, 0);
+  EXPECT_EQ(split.out,
+            "brivla\tbri vla\tPREDICATE + WORD\tbridi + valsi\nGERZDA\tger zda\tDOG + NEST\tgerku + zdani\n");
+  const Ran made = WithDict({"make"}, " dog +nest \nDOG\n\ncat + dog + gorrrr\n");
+  EXPECT_EQ(made.status, 1);
+  EXPECT_EQ(made.out, WithDict({"make", "dog", "nest"}).out +
+                          "# error\tA lujvo must be made of more than one gismu\n"
+                          "# error\tCannot find \"GORRRR\" in the dictionary\n");
+  // A line with "+" is split there, its words keeping their inner blanks
+  // and an empty one skipped; any other line at its blanks.
+  const struct {
+    std::string line;
+    std::vector<std::string> words;
+  } lines[] = {
+      {"soak up + gerku\n", {"soak up", "gerku"}},
+      {"dog + + nest", {"dog", "nest"}},
+      {"big\t dog\n", {"big", "dog"}},
+      {"  SOAK   UP  \n", {"soak", "up"}},
+  };
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.line);
+    std::vector<std::string> arguments = {"make"};
+    arguments.insert(arguments.end(), l.words.begin(), l.words.end());
+    EXPECT_EQ(WithDict({"make"}, l.line).out, WithDict(arguments).out);
+  }
+}
+
+TEST(CliInput, TheCmavoDictionaryReadsCmavoAsWords) {
+  const Ran ran = RunCli({"--dict", Cmavo, "split", "selca'u"});
+  EXPECT_EQ(ran.out, "selca'u\tsel ca'u\t2ND CONVERSION + SPACE\tse + canlu\n");
+}
+
+TEST(CliUsage, RefusesWithTheUsageAndStatusTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string problem;
+  } cases[] = {
+      {{}, "no command given"},
+      {{"frob"}, "unknown command frob"},
+      {{"--frob", "split"}, "unknown option --frob"},
+      {{"split", "--dict"}, "--dict needs a file name"},
+      {{"--dict=", "split"}, "--dict needs a file name"},
+      {{"--cmavo", "--dict", "x", "split"}, "--dict and --cmavo cannot go together"},
+      {{"--explain", "split", "gerzda"}, "--explain goes with make, and not with --json"},
+      {{"--json", "--explain", "make", "dog", "nest"}, "--explain goes with make, and not with --json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const Ran ran = RunCli(c.arguments);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "korvantelix-cli: " + c.problem + "\n" + std::string(Usage));
+  }
+  // Options stand anywhere before "--"; after it, and alone, "-" things are words.
+  EXPECT_EQ(WithDict({"split", "--", "--json"}).out,
+            "--json\terror\tBad lujvo.  Can't end with a consonant.\n");
+  EXPECT_EQ(WithDict({"split", "gerzda", "--json"}).out.substr(0, 9), "{\"word\":\"");
+  EXPECT_EQ(WithDict({"--dict=" + Dict, "split", "-"}).out,
+            "-\terror\tBad lujvo.  Can't end with a consonant.\n");
+}
+
+TEST(CliUsage, HelpAndVersionGoToTheOutput) {
+  const Ran help = RunCli({"split", "-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.substr(0, Usage.size()), Usage);
+  EXPECT_NE(help.out.find("               CV'V: rafsi form 6, vowels 2\n"), std::string::npos);
+  EXPECT_TRUE(help.out.ends_with("that cannot be written or too little memory.\n"));
+  const Ran version = RunCli({"--version"});
+  EXPECT_EQ(version.out, "korvantelix-cli " + std::string(ProgramVersion) + "\n");
+}
+
+TEST(CliDictionary, AFileThatCannotBeReadIsNamedWithThePlacesTried) {
+  const Ran ran = RunCli({"--dict", KV_DATA_DIR "/NO-SUCH.ENG", "make", "dog", "nest"});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err, "korvantelix-cli: " KV_DATA_DIR
+                     "/NO-SUCH.ENG: File error 2. File not found\n"
+                     "korvantelix-cli: looked for the dictionary in:\n"
+                     "  " KV_DATA_DIR "/NO-SUCH.ENG (--dict)\n");
+}
+
+}  // namespace
+}  // namespace kv::cli

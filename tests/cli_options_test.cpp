@@ -1,0 +1,68 @@
+// korvantelix-cli's command line: the command, the words, the style and the
+// dictionary each argument list asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+
+namespace kv::cli {
+namespace {
+
+std::string Shown(const Options& o) {
+  std::string out;
+  switch (o.action) {
+    case Options::Action::Run: out = "run "; break;
+    case Options::Action::Help: return "help";
+    case Options::Action::Version: return "version";
+    case Options::Action::UsageError: return "usage: " + o.problem;
+  }
+  out += o.command == Command::Split ? "split" : "make";
+  out += o.style == Style::Text ? " text" : o.style == Style::Explain ? " explain" : " json";
+  if (o.search.named) out += " dict=" + *o.search.named;
+  if (o.search.cmavo) out += " cmavo";
+  for (std::string_view w : o.words) out += " [" + std::string(w) + "]";
+  return out;
+}
+
+TEST(ReadOptions, ReadsTheCommandItsWordsTheStyleAndTheDictionary) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string read;
+  } cases[] = {
+      {{"split", "gerzda", "brivla"}, "run split text [gerzda] [brivla]"},
+      {{"make", "dog", "--json", "nest"}, "run make json [dog] [nest]"},
+      {{"--explain", "make"}, "run make explain"},
+      {{"--dict", "a.eng", "split"}, "run split text dict=a.eng"},
+      {{"--dict=a.eng", "--dict", "b.eng", "split"}, "run split text dict=b.eng"},
+      {{"--dict=", "--dict=b.eng", "split"}, "run split text dict=b.eng"},
+      {{"--cmavo", "make", "se", "canlu"}, "run make text cmavo [se] [canlu]"},
+      {{"split", "--", "--json", "-h"}, "run split text [--json] [-h]"},
+      {{"split", "-", "x"}, "run split text [-] [x]"},
+      {{"--", "make"}, "run make text"},
+      {{"make", "dog", "-h", "--frob"}, "help"},
+      {{"--version", "--frob"}, "version"},
+      {{"--frob", "--help"}, "usage: unknown option --frob"},
+      {{"-x"}, "usage: unknown option -x"},
+      {{}, "usage: no command given"},
+      {{"--json"}, "usage: no command given"},
+      {{"Split"}, "usage: unknown command Split"},
+      {{"split", "--dict"}, "usage: --dict needs a file name"},
+      {{"--dict=", "split"}, "usage: --dict needs a file name"},
+      {{"--dict", "", "--cmavo", "split"}, "usage: --dict needs a file name"},
+      {{"--dict", "a", "--cmavo", "split"}, "usage: --dict and --cmavo cannot go together"},
+      {{"--explain", "split"}, "usage: --explain goes with make, and not with --json"},
+      {{"--explain", "--json", "make"}, "usage: --explain goes with make, and not with --json"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view arg : c.arguments) shown += "[" + std::string(arg) + "]";
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(Shown(ReadOptions(c.arguments)), c.read);
+  }
+}
+
+}  // namespace
+}  // namespace kv::cli
