@@ -519,11 +519,10 @@
       const { words } = typedWords(input.value.slice(0, input.selectionEnd ?? input.value.length));
       const typed = lower((words[words.length - 1] || "").trim());
       if (typed.length < 2) return this.closeSuggestions();
-      const items = [];
-      for (const entry of this.entries) {
-        if (entry.keyword.startsWith(typed) || entry.gismu.startsWith(typed)) items.push(entry);
-        if (items.length >= MaxSuggestions) break;
-      }
+      // Keywords first, as a learner types them; then gismu and cmavo.
+      const byKeyword = this.entries.filter((entry) => entry.keyword.startsWith(typed));
+      const byWord = this.entries.filter((entry) => !entry.keyword.startsWith(typed) && entry.gismu.startsWith(typed));
+      const items = byKeyword.concat(byWord).slice(0, MaxSuggestions);
       this.suggestion = { items, active: -1 };
       const box = $("make-suggestions");
       if (!items.length) return this.closeSuggestions();
@@ -776,7 +775,8 @@
         show($("progress-table"));
         return;
       }
-      const width = 640;
+      // As wide as its place, so that its labels keep their size on a phone.
+      const width = Math.max(300, Math.min(720, $("progress-chart").clientWidth || 640));
       const height = 240;
       const left = 36;
       const bottom = 28;
@@ -803,7 +803,9 @@
         chart.append(svg("rect", { class: "right", x, y: y(d.right), width: barWidth, height: height - bottom - y(d.right) }));
         chart.append(svg("rect", { class: "wrong", x, y: y(total), width: barWidth, height: y(d.right) - y(total) }));
         points.push([x + barWidth / 2, yShare(d.right / total)]);
-        if (days.length <= 10 || k % Math.ceil(days.length / 8) === 0) {
+        // A day's label needs some 40 units; the newest day always has one.
+        const every = Math.ceil(40 / step);
+        if ((days.length - 1 - k) % every === 0) {
           chart.append(svg("text", { x: x + barWidth / 2, y: height - 8, "text-anchor": "middle" }, d.day.slice(5)));
         }
       });

@@ -64,6 +64,7 @@ describe("make", () => {
     await page.waitForSelector("#make-suggestions:not([hidden]) li");
     const offered = await texts(page, "#make-suggestions li");
     assert.ok(offered.some((o) => o.startsWith("nest")), `offered: ${offered}`);
+    assert.ok(offered[0].startsWith("nes"), `keywords come first: ${offered}`);
     const nest = offered.findIndex((o) => o.startsWith("nest"));
     for (let k = 0; k <= nest; ++k) await page.keyboard.press("ArrowDown");
     assert.equal(await page.$eval("#make-input", (n) => n.getAttribute("aria-activedescendant")), `suggestion-${nest}`);
