@@ -1,6 +1,7 @@
 // The page's way in: C functions that JavaScript calls with UTF-8 texts and
 // reads UTF-8 texts back from.  The page opens one handle and passes it to
 // every call; an answer stays valid until the next call on that handle.
+// Only kv_error and kv_close take a handle whose engine did not open.
 #include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
