@@ -31,14 +31,17 @@ fi
 # runs on node; a node from elsewhere (with its own npm) serves as well.
 page=(emscripten)
 command -v node >/dev/null 2>&1 || page+=(nodejs)
+# chromium runs the page in its tests; npm brings the tests' two packages,
+# pinned by tests/web/package-lock.json.
+page_tests=()
 if [[ "${1:-run}" == test || "${1:-run}" == web ]]; then
-  # npm brings the test's two packages, pinned by tests/web/package-lock.json.
-  page+=(chromium)
-  command -v npm >/dev/null 2>&1 || page+=(npm)
+  page_tests=(chromium)
+  command -v npm >/dev/null 2>&1 || page_tests+=(npm)
 fi
 if [[ "${1:-run}" == web ]]; then
-  want=("${page[@]}")
+  want=("${page[@]}" "${page_tests[@]}")
   page=()
+  page_tests=()
 fi
 if [[ "${1:-run}" == bench ]]; then
   # hyperfine times whole processes; GNU time reads their peak memory.
@@ -83,4 +86,7 @@ install_missing() {
 install_missing "${want[@]}"
 if [[ ${#page[@]} -gt 0 ]] && ! install_missing "${page[@]}"; then
   echo "The page's packages (${page[*]}) cannot be installed: the page is neither built nor tested." >&2
+fi
+if [[ ${#page_tests[@]} -gt 0 ]] && ! install_missing "${page_tests[@]}"; then
+  echo "The page's test packages (${page_tests[*]}) cannot be installed: its tests are skipped." >&2
 fi
