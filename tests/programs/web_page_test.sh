@@ -31,7 +31,7 @@ rm -rf "$shots" && mkdir -p "$shots" || exit 1
 cd "$SOURCE_DIR/tests/web" || exit 1
 KV_PAGE_DIR=$page KV_CHROMIUM=$chromium KV_CLI=$BUILD_DIR/korvantelix-cli KV_SOURCE_DIR=$SOURCE_DIR \
   KV_SHOTS=$shots NODE_PATH=$modules/node_modules \
-  node --test --test-reporter=spec ./*.test.js
+  node --test ./*.test.js
 status=$?
 echo "screenshots: $shots"
 exit $status
