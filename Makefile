@@ -80,6 +80,23 @@ bench-screen: deps-bench ## the full-screen program through a pseudo-terminal
 fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
 
+# The page: build/web/ opens from file:// as it is, or from any static host.
+.PHONY: web web-serve bench-web deps-web
+WEB_PORT ?= 8000
+web: deps ## builds the page into build/web (open build/web/index.html)
+	@echo "Building the page into build/web"
+	@JOBS=$(JOBS) bash scripts/build-web.sh build/web-build build/web
+	@echo "Open build/web/index.html in a browser, or serve it: make web-serve"
+
+web-serve: web ## serves build/web on 127.0.0.1, port WEB_PORT (8000)
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/  (Ctrl-C stops the server)"
+	@cd build/web && exec python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+bench-web: deps-web ## the page's figures in headless chromium, medians
+	@JOBS=$(JOBS) bash scripts/build-web.sh build/web-build build/web
+	@bash scripts/web-node-modules.sh build/web-test
+	@NODE_PATH=build/web-test/node_modules node bench/web_bench.js build/web
+
 clean: ## removes build/
 	rm -rf build
 
@@ -97,3 +114,6 @@ deps-fuzz: ## the same as deps-test, and clang with libFuzzer
 
 deps-bench: ## the same as deps-test, and what make bench-cli needs
 	@bash scripts/install-deps.sh bench
+
+deps-web: ## emscripten, chromium and npm, for the page and its tests
+	@bash scripts/install-deps.sh web

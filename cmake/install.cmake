@@ -56,6 +56,12 @@ endif()
 if(KV_MAN_OUTPUTS)
   install(FILES ${KV_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+# The page, where this tree builds it.
+if(TARGET page)
+  set(kv_page_files index.html style.css engine.js app.js korvantelix-engine.js korvantelix-data.js)
+  list(TRANSFORM kv_page_files PREPEND ${CMAKE_BINARY_DIR}/web/)
+  install(FILES ${kv_page_files} DESTINATION ${KV_DATA_INSTALL_DIR}/web)
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -22,6 +22,7 @@ lineedit: lineedit terminal platform base
 modes: modes lineedit morphology lexicon terminal platform base
 app: app modes lineedit words morphology lexicon terminal platform base
 cli: cli words morphology lexicon platform base
+web: web words lexicon platform base
 '
 # The folders outside src/: the CLI's main and the dictionary converter,
 # the benchmarks, and the fuzz targets, which drive the whole program and

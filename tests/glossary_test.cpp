@@ -127,6 +127,12 @@ TEST(Glossary, FindsEveryListingOfALujvoInOrder) {
   }
 }
 
+TEST(Glossary, ListsEachLujvoOnceInItsOrder) {
+  const Glossary glossary = ReadOrFail(Small);
+  EXPECT_EQ(glossary.ListedLujvo(), (std::vector<std::string_view>{"broda", "gerzda", "zgibe'e"}));
+  EXPECT_TRUE(ReadOrFail(Header).ListedLujvo().empty());
+}
+
 TEST(Glossary, TakesUtf8TextAsItIs) {
   const Glossary glossary = ReadOrFail(Header +
                                        "kafke\tg\tcough\t\tx1 coughs \xC3\xA0 la fran\xC3\xA7"
@@ -231,6 +237,11 @@ TEST(Glossary, LookupsOfTheCommittedFileAgreeWithAPlainScan) {
   };
   for (const std::string& word : roots) addAround(word);
   for (const auto& [word, count] : lujvoCount) addAround(word);
+  const std::vector<std::string_view> listed = glossary.ListedLujvo();
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
+  EXPECT_EQ(listed.size(), lujvoCount.size());
+  for (const std::string_view word : listed) EXPECT_TRUE(lujvoCount.contains(std::string(word))) << word;
+
   for (const std::string& probe : probes) {
     SCOPED_TRACE(probe);
     EXPECT_EQ(glossary.FindWord(probe).has_value(), roots.contains(probe));

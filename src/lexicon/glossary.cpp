@@ -279,6 +279,21 @@ std::vector<LujvoGloss> Glossary::FindLujvo(std::string_view word) const {
 
 bool Glossary::ListsLujvo(std::string_view word) const { return Find(word, GlossaryLujvo) != Npos; }
 
+std::vector<std::string_view> Glossary::ListedLujvo() const {
+  std::vector<std::string_view> words;
+  const std::string_view all = bytes_;
+  for (std::size_t start = firstEntry_; start < all.size();) {
+    const std::size_t end = all.find('\n', start);
+    const std::string_view line = all.substr(start, end - start);
+    const std::string_view word = WordOf(line);
+    // A lujvo listed twice has its lines next to each other.
+    if (line[word.size() + 1] == GlossaryLujvo && (words.empty() || words.back() != word))
+      words.push_back(word);
+    start = end + 1;
+  }
+  return words;
+}
+
 GlossaryReading ReadGlossaryFile(const std::string& path) {
   GlossaryReading reading;
   const auto fail = [&](const std::string& what, int error) {

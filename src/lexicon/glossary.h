@@ -65,6 +65,9 @@ class Glossary {
   // Every listing of the lujvo, in the order of the list; empty when unlisted.
   [[nodiscard]] std::vector<LujvoGloss> FindLujvo(std::string_view word) const;
   [[nodiscard]] bool ListsLujvo(std::string_view word) const;
+  // Every listed lujvo, once each, in the order of the file; the views point
+  // into the glossary.
+  [[nodiscard]] std::vector<std::string_view> ListedLujvo() const;
 
  private:
   friend GlossaryReading ReadGlossary(std::string bytes, std::string_view name);

@@ -115,7 +115,7 @@ void DiskTextFile::Open() {
   result_ = file_result::Ok;
   if (!OpenSource(name_)) return;
   // Every byte of it is read into before it is looked at.
-  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(BufferBytes);
+  if (!buffer_) buffer_.reset(new char[BufferBytes]);
   open_ = true;
 }
 

@@ -44,6 +44,11 @@ share/man/man1/korvantelix.1.gz"
 if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
   expected_files=$(printf '%s\nshare/korvantelix/cmavo/RAFDATA.ENG' "$expected_files" | sort)
 fi
+# The page comes along from a tree that built it (where emscripten is installed).
+page_files="app.js engine.js index.html korvantelix-data.js korvantelix-engine.js style.css"
+if tree_builds_page "$BUILD_DIR"; then
+  expected_files=$(printf '%s\n' "$expected_files" $(printf 'share/korvantelix/web/%s ' $page_files) | sort)
+fi
 files=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [[ "$files" == "$expected_files" ]] || fail "installed files:
 $files
@@ -56,6 +61,12 @@ cmp -s "$root/share/doc/korvantelix/README.md" "$SOURCE_DIR/README.md" || fail "
 for program in korvantelix korvantelix-cli; do
   [[ -x "$root/bin/$program" ]] || fail "$program is not executable"
 done
+# Every file the installed page names is installed beside it.
+if [[ -f "$root/share/korvantelix/web/index.html" ]]; then
+  for named in $(grep -oE '(src|href)="[^"#?:]+"' "$root/share/korvantelix/web/index.html" | sed 's/^[a-z]*="//; s/"$//'); do
+    [[ -f "$root/share/korvantelix/web/$named" ]] || fail "the installed page names $named, which is not installed"
+  done
+fi
 
 # --- the manual pages render, with no warning --------------------------------------
 for page in korvantelix korvantelix-cli; do

@@ -39,6 +39,7 @@ cases=(
   "src/words/planted.h|#include \"lineedit/line_editor.h\"|src/words/planted.h:1: the words floor .*'lineedit'"
   "src/words/planted.h|#include \"cli/options.h\"|src/words/planted.h:1: .*'cli'"
   "src/cli/planted.cpp|#include \"terminal/console.h\"|src/cli/planted.cpp:1: the cli floor .*'terminal'"
+  "src/web/planted.cpp|#include \"morphology/engine.h\"|src/web/planted.cpp:1: the web floor .*'morphology'"
   "src/cli/planted.cpp|#include \"modes/modes.h\"|src/cli/planted.cpp:1: .*'modes'"
   "src/cli/planted.cpp|#include \"support/fakes.h\"|src/cli/planted.cpp:1: .*test fake"
   "tools/korvantelix_cli.cpp|#include \"modes/modes.h\"|tools/korvantelix_cli.cpp:[0-9]+: the tools folder .*'modes'"

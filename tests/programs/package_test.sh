@@ -39,6 +39,13 @@ expected="./usr/bin/korvantelix
 if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
   expected=$(printf '%s\n./usr/share/korvantelix/cmavo/RAFDATA.ENG' "$expected" | sort)
 fi
+# The page comes along from a tree that built it (where emscripten is installed).
+if tree_builds_page "$BUILD_DIR"; then
+  for file in app.js engine.js index.html korvantelix-data.js korvantelix-engine.js style.css; do
+    expected=$(printf '%s\n./usr/share/korvantelix/web/%s' "$expected" "$file")
+  done
+  expected=$(sort <<<"$expected")
+fi
 [[ "$files" == "$expected" ]] || fail "package files:
 $files
 expected:

@@ -86,3 +86,10 @@ restore_install_manifest() {
     rm -f "$kept_manifest"
   fi
 }
+
+# tree_builds_page TREE: the tree was configured to build the page (its
+# option on and emscripten found), so that it installs the page too.
+tree_builds_page() {
+  grep -q '^KV_PAGE:BOOL=ON$' "$1/CMakeCache.txt" 2>/dev/null &&
+    grep '^KV_EMCMAKE:FILEPATH=' "$1/CMakeCache.txt" | grep -qv NOTFOUND
+}
