@@ -69,16 +69,16 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
     c.Keyword.Clear();
     c.Gismu.Clear();
     for (Text5& rafsi : c.Rafsi) rafsi.Clear();
-    c.Form.Fill(FormEmpty);
+    c.Form = {};  // FormEmpty throughout
     c.ChosenSlot = 0;
     c.Hyphen.Clear();
   }
 
   candidates.Count = 0;
   candidates.Cutoff = 0;
-  candidates.Scores.Fill(0);
+  candidates.Scores = {};
   for (Text30& word : candidates.Words) word.Clear();
-  candidates.Makeups.Fill(LujvoMakeup{});
+  candidates.Makeups = {};
 }
 
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {

@@ -156,9 +156,10 @@ void InsertCandidate(CandidateList& list, const TanruRecord& tanru) {
   list.Words[p] = tanru.Lujvo;
   // What the lujvo is made of: the choice the record stands at.
   list.Makeups[p] = LujvoMakeup{};
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(tanru.Count); ++i) {
-    list.Makeups[p].Slots[i] = tanru.Components[i].ChosenSlot;
-    list.Makeups[p].Hyphens[i] = tanru.Components[i].Hyphen;
+  for (int i = 1; i <= tanru.Count; ++i) {
+    const Text1& hyphen = tanru.Components[i].Hyphen;
+    list.Makeups[p].Set(i, tanru.Components[i].ChosenSlot,
+                        i < tanru.Count && !hyphen.empty() ? hyphen[0] : '\0');
   }
   list.Cutoff = list.Scores[32];
 }
