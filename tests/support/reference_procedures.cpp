@@ -268,6 +268,27 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key) {
   }
 }
 
+std::int16_t FindKeyword(const Dictionary& d, std::string_view key) {
+  const auto at = [&](int i) { return d.Entries[static_cast<std::size_t>(i - 1)].Keyword.view(); };
+  const int count = d.Count();
+  if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
+  if (count == 1) return at(1) == key ? 1 : 0;
+  if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);
+  int low = 1;
+  int high = count;
+  int probe = count;
+  for (;;) {
+    if (at(probe) == key) return static_cast<std::int16_t>(probe);
+    if (high == low + 1) return 0;
+    if (CompareTexts(at(probe), key) > 0) {
+      high = probe;
+    } else {
+      low = probe;
+    }
+    probe = (low + high) / 2;
+  }
+}
+
 void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& index, bool& flag,
                    Text80& text) {
   for (int i = 1; i <= tanru.Count; ++i) {
