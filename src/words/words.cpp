@@ -46,8 +46,20 @@ constexpr std::array<FormScoring, 8> FormTable = [] {
 // texts of a ranking a resize, which seldom grows the buffer, and a copy
 // cost less than assign's general case.
 void Copy(std::string& out, std::string_view text) {
-  out.resize(text.size());
-  std::memcpy(out.data(), text.data(), text.size());
+  const std::size_t n = text.size();
+  out.resize(n);
+  char* to = out.data();
+  const char* from = text.data();
+  // Two copies of a fixed size that overlap cover the text: no call for it.
+  if (n >= 16 && n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
 
 // The dictionary keeps gismu in capitals; lojban is written in small letters.
