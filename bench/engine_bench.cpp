@@ -16,6 +16,7 @@
 #include "morphology/formation.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
+#include "morphology/translation.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "terminal/text_screen.h"
@@ -150,6 +151,21 @@ void BM_Make(benchmark::State& state) {
   state.counters["lujvo"] = ranking.formed;
 }
 BENCHMARK(BM_Make)->ArgsProduct({{2, 4, 6}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
+// One split as the translate-lujvo mode runs it, on the engine's records.
+void BM_TranslateLujvo(benchmark::State& state) {
+  const kv::Lexicon& lexicon = Loaded();
+  kv::WorkingRecords work;
+  for (auto _ : state) {
+    kv::TurnError error;
+    kv::ClearTanru(work.Tanru, work.Candidates, kv::MaxTanruComponents);
+    work.TypedWord = "tavlybangu";
+    kv::TranslateLujvo(lexicon, work, error);
+    if (error.ErrorFlag) throw std::runtime_error(error.ErrorText.str());
+    benchmark::DoNotOptimize(work.Tanru.Components[2].Keyword);
+  }
+}
+BENCHMARK(BM_TranslateLujvo)->Unit(benchmark::kMicrosecond);
 
 // One split through the library, as the CLI calls it.
 void BM_SplitLujvo(benchmark::State& state) {
