@@ -138,10 +138,11 @@ struct Engine::State {
 namespace {
 
 // Resizes the list of a result the caller reuses, so that the words and
-// parts of the lujvo it drops keep their buffers for those it adds later.
+// parts of the lujvo it drops keep their buffers for those it adds later;
+// no more are kept than a list holds.
 void ResizeKeepingBuffers(std::vector<Lujvo>& list, std::size_t n, std::vector<std::string>& words,
                           std::vector<std::vector<Part>>& parts) {
-  for (std::size_t k = n; k < list.size(); ++k) {
+  for (std::size_t k = n; k < list.size() && words.size() < MaxCandidates; ++k) {
     words.push_back(std::move(list[k].word));
     parts.push_back(std::move(list[k].parts));
   }
