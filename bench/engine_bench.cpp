@@ -139,7 +139,7 @@ kv::words::Engine& Opened() {
 
 // The library's make into one result, as the CLI calls it for the text
 // style (1) and for --explain and --json (0: every lujvo described).
-void BM_Make(benchmark::State& state) {
+void BM_WordsMake(benchmark::State& state) {
   kv::words::Engine& engine = Opened();
   const std::vector<std::string_view>& words = Tanru.at(static_cast<std::size_t>(state.range(0)));
   const kv::words::MakeOptions options{.describe = state.range(1) == 0};
@@ -150,10 +150,10 @@ void BM_Make(benchmark::State& state) {
   }
   state.counters["lujvo"] = ranking.formed;
 }
-BENCHMARK(BM_Make)->ArgsProduct({{2, 4, 6}, {1, 0}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordsMake)->ArgsProduct({{2, 4, 6}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // One split as the translate-lujvo mode runs it, on the engine's records.
-void BM_TranslateLujvo(benchmark::State& state) {
+void BM_SplitLujvo(benchmark::State& state) {
   const kv::Lexicon& lexicon = Loaded();
   kv::WorkingRecords work;
   for (auto _ : state) {
@@ -165,10 +165,10 @@ void BM_TranslateLujvo(benchmark::State& state) {
     benchmark::DoNotOptimize(work.Tanru.Components[2].Keyword);
   }
 }
-BENCHMARK(BM_TranslateLujvo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitLujvo)->Unit(benchmark::kMicrosecond);
 
 // One split through the library, as the CLI calls it.
-void BM_SplitLujvo(benchmark::State& state) {
+void BM_WordsSplit(benchmark::State& state) {
   kv::words::Engine& engine = Opened();
   kv::words::SplitWord split;
   for (auto _ : state) {
@@ -176,7 +176,7 @@ void BM_SplitLujvo(benchmark::State& state) {
     benchmark::DoNotOptimize(split.tanru.data());
   }
 }
-BENCHMARK(BM_SplitLujvo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordsSplit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
