@@ -1,11 +1,12 @@
-// What the engine costs on the real dictionary, in warm loops: its start-up
-// (load, index and sort) as the full-screen program and the CLI's two
-// commands ask for it, forming every lujvo of tanru of 2, 4 and 6 parts, one
-// split.
+// What the engine costs on the real dictionary, in warm loops: start-up
+// (load, index and sort) as the full-screen program starts and as the
+// library opens for the CLI's make, forming every lujvo of tanru of 2, 4 and
+// 6 parts, and the library's make and split as the CLI calls them.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/turn_error.h"
@@ -17,6 +18,7 @@
 #include "morphology/lookups.h"
 #include "morphology/translation.h"
 #include "platform/text_file.h"
+#include "words/words.h"
 
 namespace {
 
@@ -50,12 +52,14 @@ void BM_EngineStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineStartUp)->Unit(benchmark::kMicrosecond);
 
-// What korvantelix-cli make starts with: the dictionary and the gismu index.
+// What korvantelix-cli make starts with: the library opened for make alone
+// (the dictionary and the gismu index).
 void BM_StartUpForMake(benchmark::State& state) {
   for (auto _ : state) {
-    kv::Lexicon lexicon;
-    StartUp(lexicon, {.byRafsi = false, .byGismu = true});
-    benchmark::DoNotOptimize(lexicon.gismuIndex.Items.data());
+    kv::words::Result<kv::words::Engine> engine =
+        kv::words::Engine::Open(RealDictionary, {.split = false, .make = true});
+    if (!engine) throw std::runtime_error(engine.Failure().message);
+    benchmark::DoNotOptimize(&engine.Value());
   }
 }
 BENCHMARK(BM_StartUpForMake)->Unit(benchmark::kMicrosecond);
@@ -120,6 +124,31 @@ void BM_FormAllLujvo(benchmark::State& state) {
 }
 BENCHMARK(BM_FormAllLujvo)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
 
+kv::words::Engine& Opened() {
+  static kv::words::Engine engine = [] {
+    kv::words::Result<kv::words::Engine> opened = kv::words::Engine::Open(RealDictionary);
+    if (!opened) throw std::runtime_error(opened.Failure().message);
+    return std::move(opened).Value();
+  }();
+  return engine;
+}
+
+// The library's make into one result, as the CLI calls it for the text
+// style (1) and for --explain and --json (0: every lujvo described).
+void BM_WordsMake(benchmark::State& state) {
+  kv::words::Engine& engine = Opened();
+  const std::vector<std::string_view>& words = Tanru.at(static_cast<std::size_t>(state.range(0)));
+  const kv::words::MakeOptions options{.describe = state.range(1) == 0};
+  kv::words::Ranking ranking;
+  for (auto _ : state) {
+    if (const auto error = engine.Make(words, ranking, options)) throw std::runtime_error(error->message);
+    benchmark::DoNotOptimize(ranking.lujvo.data());
+  }
+  state.counters["lujvo"] = ranking.formed;
+}
+BENCHMARK(BM_WordsMake)->ArgsProduct({{2, 4, 6}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
+// One split as the translate-lujvo mode runs it, on the engine's records.
 void BM_SplitLujvo(benchmark::State& state) {
   const kv::Lexicon& lexicon = Loaded();
   kv::WorkingRecords work;
@@ -133,6 +162,17 @@ void BM_SplitLujvo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SplitLujvo)->Unit(benchmark::kMicrosecond);
+
+// One split through the library, as the CLI calls it.
+void BM_WordsSplit(benchmark::State& state) {
+  kv::words::Engine& engine = Opened();
+  kv::words::SplitWord split;
+  for (auto _ : state) {
+    if (const auto error = engine.Split("tavlybangu", split)) throw std::runtime_error(error->message);
+    benchmark::DoNotOptimize(split.tanru.data());
+  }
+}
+BENCHMARK(BM_WordsSplit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "support/memory_text_file.h"
 
@@ -63,6 +64,16 @@ const std::string& RealDictionaryBytes() {
 const std::string& SmallDictionaryBytes() {
   static const std::string bytes = PickLines(RealDictionaryBytes());
   return bytes;
+}
+
+words::Engine& RealEngine() {
+  static words::Engine engine = [] {
+    MemoryTextFile file(RealDictionaryBytes());
+    words::Result<words::Engine> opened = words::Engine::Open(file, "RAFDATA.ENG");
+    Require(opened.Ok(), "the real dictionary opens");
+    return std::move(opened).Value();
+  }();
+  return engine;
 }
 
 const Lexicon& RealLexicon() {

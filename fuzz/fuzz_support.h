@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "morphology/engine.h"
+#include "platform/services.h"
+#include "words/words.h"
 
 namespace kv::fuzz {
 
@@ -30,6 +32,10 @@ const std::string& SmallDictionaryBytes();
 // this one lexicon is shared by every call; nothing changes it after it
 // is built.
 const Lexicon& RealLexicon();
+
+// The library's engine on the real dictionary, opened on first use and
+// shared the same way; each call reuses its records, one call at a time.
+words::Engine& RealEngine();
 
 // Takes numbers and texts off the front of the fuzz input; past its end
 // every number is 0 and every text empty.

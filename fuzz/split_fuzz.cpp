@@ -1,31 +1,37 @@
-// The split of an arbitrary typed word against the real dictionary, as the
-// translate-lujvo mode and `korvantelix-cli split` run it.  A word it
-// accepts must be one that the rules rebuild, made of one to six rafsi of
-// known gismu (a gismu typed alone is one).
+// The split of an arbitrary typed word against the real dictionary, through
+// the library as `korvantelix-cli split` calls it.  A word it accepts must be
+// one that the rules rebuild, made of one to six rafsi of known gismu (a
+// gismu typed alone is one).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "base/text_utils.h"
 #include "fuzz_support.h"
-#include "morphology/lookups.h"
-#include "morphology/translation.h"
+#include "words/words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::fuzz::Require;
-  const kv::Lexicon& lexicon = kv::fuzz::RealLexicon();
-  kv::WorkingRecords work;
-  kv::TanruRecord& tanru = work.Tanru;
-  kv::ClearTanru(tanru, work.Candidates, kv::MaxTanruComponents);
-  work.TypedWord = std::string_view(reinterpret_cast<const char*>(data), size);
-  kv::TurnError error;
-  kv::TranslateLujvo(lexicon, work, error);
-  Require(error.ErrorFlag == !error.ErrorText.empty(), "an error comes with its text, and only an error");
-  if (error.ErrorFlag) return 0;
-  Require(tanru.Count >= 1 && tanru.Count <= kv::MaxRafsiInTypedLujvo, "one to six rafsi");
-  Require(work.TypedWordScore > 0, "an accepted word is one the rules rebuild");
-  for (int i = 1; i <= tanru.Count; ++i) {
-    const kv::TanruComponent& c = tanru.Components[i];
-    Require(!c.Rafsi[1].empty() && !c.Gismu.empty(), "every rafsi is found with its gismu");
+  const std::string_view given(reinterpret_cast<const char*>(data), size);
+  const kv::words::Result<kv::words::SplitWord> split = kv::fuzz::RealEngine().Split(given);
+  if (!split) {
+    Require(!split.Failure().message.empty(), "an error comes with its message");
+    return 0;
   }
+  const kv::words::SplitWord& s = split.Value();
+  Require(!s.tanru.empty() && s.tanru.size() <= 6, "one to six rafsi");
+  Require(s.lujvo.parts.size() == s.tanru.size(), "one rafsi for each word of the tanru");
+  Require(s.lujvo.score > 0, "an accepted word is one the rules rebuild");
+  std::string lower(kv::TrimBlanks(given));
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  Require(s.lujvo.word == lower, "the rules rebuild exactly the word, in small letters");
+  std::string spelled;
+  for (std::size_t k = 0; k < s.tanru.size(); ++k) {
+    Require(!s.lujvo.parts[k].rafsi.empty() && !s.tanru[k].gismu.empty(),
+            "every rafsi is found with its gismu");
+    spelled += s.lujvo.parts[k].rafsi + s.lujvo.parts[k].hyphen;
+  }
+  Require(spelled == s.lujvo.word, "the rafsi and hyphens spell the word");
   return 0;
 }

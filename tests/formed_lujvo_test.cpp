@@ -138,6 +138,29 @@ TEST(DescribeCandidates, DescribesEqualWordsOnceEach) {
   }
 }
 
+// Each component's slot and hyphen kept apart from the others', set in any
+// order and set again.
+TEST(LujvoMakeup, KeepsEachComponentsSlotAndHyphen) {
+  LujvoMakeup m;
+  const char hyphens[] = {'y', 'r', 'n', '\0', 'y', '\0'};
+  for (int i = 6; i >= 1; --i) m.Set(i, static_cast<std::uint8_t>(i % 5 + 1), hyphens[i - 1]);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(m.Slot(i), i % 5 + 1) << i;
+    EXPECT_EQ(m.Hyphen(i), hyphens[i - 1]) << i;
+  }
+  m.Set(3, 5, 'y');
+  m.Set(4, 0, 'x');  // no hyphen the rules write: none
+  EXPECT_EQ(m.Slot(3), 5);
+  EXPECT_EQ(m.Hyphen(3), 'y');
+  EXPECT_EQ(m.Slot(4), 0);
+  EXPECT_EQ(m.Hyphen(4), '\0');
+  EXPECT_EQ(m.Slot(2), 3);
+  EXPECT_EQ(m.Hyphen(5), 'y');
+  EXPECT_EQ(LujvoMakeup::OfParts(LujvoMakeup::Part(2, 4, '\0') | LujvoMakeup::Part(2, 0, 'n')).Hyphen(2),
+            'n');
+  EXPECT_EQ(LujvoMakeup::OfParts(LujvoMakeup::Part(2, 4, '\0') | LujvoMakeup::Part(2, 0, 'n')).Slot(2), 4);
+}
+
 TEST(FormInfo, NamesTheEightShapes) {
   const char* names[] = {"?", "CVC", "CCV", "CVV", "CV'V", "CVCC", "CCVC", "CVCCV", "CCVCV", "?"};
   for (std::uint8_t code = 0; code <= 9; ++code) EXPECT_EQ(FormInfo(code).Name, names[code]) << int(code);

@@ -84,6 +84,60 @@ TEST(RafsiSearchDifferential, FindsTheSameItemAsTheStatedSearch) {
   EXPECT_GT(repeatedFound, 5000) << "too few keys stand more than once in their index";
 }
 
+// A keyword made of few bytes, so that keywords share long beginnings and
+// repeat: letters, a blank, NUL and bytes above 127, of 0 to 20 bytes.
+std::string MakeKeyword(std::mt19937& rng) {
+  static constexpr char Bytes[] = {'A', 'B', 'C', ' ', '\0', '\x80', '\xff'};
+  std::string keyword(rng() % 3 == 0 ? "PREDICATE" : "");
+  for (unsigned n = rng() % 13; n > 0 && keyword.size() < 20; --n) keyword += Bytes[rng() % sizeof Bytes];
+  return keyword;
+}
+
+// Keys that are the dictionary's keywords, a byte shorter or longer, or new,
+// against sorted tables of keywords with long shared beginnings, repeats and
+// stale bytes past the end of each keyword, and the shipped dictionary.
+TEST(KeywordSearchDifferential, FindsTheSameEntryAsTheStatedSearch) {
+  std::mt19937 rng(53);
+  Mismatches mismatches;
+  int found = 0;
+  for (int run = 0; run < 300 && mismatches.count < 3; ++run) {
+    Dictionary d;
+    if (run == 299) {
+      d = Shipped().dictionary;
+    } else {
+      std::vector<std::string> keywords(run == 0 ? 0 : 1 + rng() % 200);
+      for (std::string& k : keywords) k = MakeKeyword(rng);
+      std::sort(keywords.begin(), keywords.end(),
+                [](const std::string& a, const std::string& b) { return CompareTexts(a, b) < 0; });
+      for (const std::string& k : keywords) {
+        GismuEntry e;
+        e.Keyword = k + "\xff\x80ZZZ\x01\x01\x01";
+        if (run % 2 == 1)
+          e.Keyword.Truncate(k.size());
+        else
+          e.Keyword = k;
+        d.Entries.push_back(e);
+      }
+    }
+    for (int k = 0; k < 400; ++k) {
+      std::string key = MakeKeyword(rng);
+      if (!d.Entries.empty() && rng() % 4 != 0) {
+        key = std::string(d.Entries[rng() % d.Entries.size()].Keyword.view());
+        if (rng() % 3 == 0 && !key.empty()) key.pop_back();
+        if (rng() % 3 == 0) key += "ABC\0\x80"[rng() % 5];
+      }
+      const std::int16_t fast = FindKeyword(d, key);
+      const std::int16_t slow = reference::FindKeyword(d, key);
+      if (slow > 0) ++found;
+      mismatches.Note(fast == slow, [&] {
+        return "key '" + Show(key) + "' fast " + std::to_string(fast) + " reference " + std::to_string(slow);
+      });
+    }
+  }
+  EXPECT_EQ(mismatches.count, 0);
+  EXPECT_GT(found, 40000) << "too few keys are found to tell anything";
+}
+
 // The entry start-up's lookup names (the table where no rafsi repeats)
 // against the one the stated search of the sorted index names, for the
 // same kinds of keys, on dictionaries with and without repeated rafsi and

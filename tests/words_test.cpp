@@ -193,6 +193,29 @@ TEST(Make, AResultFilledAgainHoldsOnlyTheLastTanru) {
   }
 }
 
+// Without descriptions the same lujvo and scores, best first, and nothing
+// else: the text style's ranking.
+TEST(Make, WithoutDescriptionsGivesTheSameWordsAndScoresOnly) {
+  Ranking plain;
+  for (const std::vector<std::string_view>& words :
+       {std::vector<std::string_view>{"broda", "gerku", "bangu", "tavla", "zdani", "mlatu"},
+        std::vector<std::string_view>{"dog", "nest"}}) {
+    const Result<Ranking> full = Shipped().Make(words);
+    ASSERT_TRUE(full.Ok());
+    ASSERT_FALSE(Shipped().Make(words, plain, {.describe = false}).has_value());
+    EXPECT_EQ(plain.formed, full.Value().formed);
+    EXPECT_TRUE(plain.tanru.empty());
+    ASSERT_EQ(plain.lujvo.size(), full.Value().lujvo.size());
+    for (std::size_t k = 0; k < plain.lujvo.size(); ++k) {
+      const Lujvo& l = plain.lujvo[k];
+      EXPECT_EQ(l.word + " " + std::to_string(l.score),
+                full.Value().lujvo[k].word + " " + std::to_string(full.Value().lujvo[k].score));
+      EXPECT_TRUE(l.parts.empty());
+      EXPECT_EQ(l.terms.length.count + l.terms.hyphens.points + l.terms.vowels.count, 0);
+    }
+  }
+}
+
 TEST(Engine, OpensOnlyADictionaryItCanUse) {
   const Result<Engine> missing = Engine::Open(KV_DATA_DIR "/NO-SUCH.ENG");
   ASSERT_FALSE(missing.Ok());

@@ -46,7 +46,8 @@ bool SplitOne(Session& s, std::string_view given) {
 
 // False when the tanru is rejected.
 bool MakeOne(Session& s, std::span<const std::string_view> words) {
-  if (const auto error = s.engine.Make(words, s.ranking)) {
+  // The text style shows only each lujvo's word and score.
+  if (const auto error = s.engine.Make(words, s.ranking, {.describe = s.style != Style::Text})) {
     WriteMakeError(s.out, s.style, words, *error);
     return false;
   }

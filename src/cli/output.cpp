@@ -1,14 +1,6 @@
 #include "cli/output.h"
 
-#include <charconv>
-
 namespace kv::cli {
-
-Output& Output::operator<<(int number) {
-  char digits[16];
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
-}
 
 bool Output::Flush() {
   if (buffer_) {

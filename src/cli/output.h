@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -35,7 +36,11 @@ class Output {
     }
     return *this;
   }
-  Output& operator<<(int number);
+  Output& operator<<(int number) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
 
   [[nodiscard]] bool Failed() const { return failed_; }
   // The errno of the failed write, 0 when it gave none.

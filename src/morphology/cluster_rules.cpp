@@ -45,6 +45,8 @@ void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pa
     if (triples != nullptr && i + 4 < t.size() && t[i + 4] == '.') {
       triples->ForbiddenTriples[static_cast<std::size_t>(triples->ForbiddenTripleCount++)] =
           PackTriple(t[i + 1], t[i + 2], t[i + 3]);
+      const auto first = static_cast<unsigned char>(t[i + 1]);
+      triples->TripleFirstBytes[first / 64U] |= std::uint64_t{1} << (first % 64U);
     }
   }
 }
@@ -73,6 +75,7 @@ void InitClusterTables(ClusterTables& tables) {
   tables.Probes.InitialPairs.fill(0);
   tables.Probes.ForbiddenTriples.fill(0);
   tables.Probes.ForbiddenTripleCount = 0;
+  tables.Probes.TripleFirstBytes.fill(0);
   for (const ClusterText& text : tables.ImpermissibleClusters) {
     CollectEntries(text, tables.Probes.ForbiddenPairs, &tables.Probes);
   }
@@ -80,6 +83,9 @@ void InitClusterTables(ClusterTables& tables) {
 }
 
 bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c) {
+  // Most probes begin with a byte that begins no triple.
+  const auto first = static_cast<unsigned char>(a);
+  if (((sets.TripleFirstBytes[first / 64U] >> (first % 64U)) & 1U) == 0) return false;
   const std::uint32_t key = PackTriple(a, b, c);
   for (int k = 0; k < sets.ForbiddenTripleCount; ++k) {
     if (sets.ForbiddenTriples[static_cast<std::size_t>(k)] == key) return true;

@@ -22,6 +22,7 @@ struct ClusterProbeSets {
   // Three bytes packed first-high; a text of 200 can hold at most 196 entries.
   std::array<std::uint32_t, 5 * 196> ForbiddenTriples{};
   int ForbiddenTripleCount = 0;
+  std::array<std::uint64_t, 256 / 64> TripleFirstBytes{};  // bit b: some triple begins with byte b
 };
 
 struct ClusterTables {

@@ -16,7 +16,7 @@ constexpr std::size_t RafsiLetters = Text5::Capacity;
 // Left without initialisers: a turn builds these afresh for every tanru,
 // and every field is set where one is made.
 struct SlotChoice {
-  std::uint8_t slot;  // its number in the component, 1 to 5
+  std::uint32_t part;  // its number in the component, 1 to 5, as a part of the makeup
   std::uint8_t form;
   int length;
   std::array<char, RafsiLetters> letters;  // NUL past the end
@@ -36,7 +36,7 @@ int FormPoints(std::uint8_t code) {
 
 // A slot may stand in a lujvo when it holds a rafsi; a five-letter form only
 // at the end, a form that ends in a consonant never there.
-bool ValidSlot(const TanruComponent& c, std::size_t k, bool last) {
+inline bool ValidSlot(const TanruComponent& c, std::size_t k, bool last) {
   if (!SlotHoldsRafsi(c.Rafsi[k])) return false;
   const std::uint8_t form = c.Form[k];
   if (last) return form != FormCVC && form != FormCVCC && form != FormCCVC;
@@ -44,14 +44,14 @@ bool ValidSlot(const TanruComponent& c, std::size_t k, bool last) {
 }
 
 // The slots a component may contribute, in slot order.
-void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
+void ValidSlots(const TanruComponent& c, int i, bool last, ComponentChoices& out) {
   out.count = 0;
   for (int k = 1; k <= RafsiSlotCount; ++k) {
     if (!ValidSlot(c, static_cast<std::size_t>(k), last)) continue;
     const Text5& rafsi = c.Rafsi[static_cast<std::size_t>(k)];
     const std::uint8_t form = c.Form[static_cast<std::size_t>(k)];
     SlotChoice& s = out.slots[static_cast<std::size_t>(out.count++)];
-    s.slot = static_cast<std::uint8_t>(k);
+    s.part = LujvoMakeup::Part(i, static_cast<std::uint8_t>(k), '\0');
     s.form = form;
     s.length = static_cast<int>(rafsi.size());
     for (std::size_t j = 0; j < RafsiLetters; ++j) s.letters[j] = rafsi.At1(j + 1);
@@ -61,15 +61,16 @@ void ValidSlots(const TanruComponent& c, bool last, ComponentChoices& out) {
 
 // What one junction contributes, for one slot on each side.
 struct Junction {
-  char hyphen;       // before the first CVC's own test; NUL for none
-  bool initialPair;  // last letter of the left rafsi, first of the right
+  char hyphen;         // before the first CVC's own test; NUL for none
+  bool initialPair;    // last letter of the left rafsi, first of the right
+  std::uint32_t part;  // the left slot and the hyphen, as a part of the makeup
 };
 
 using JunctionTable = std::array<std::array<Junction, RafsiSlotCount>, RafsiSlotCount>;
 
 Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotChoice& a,
                     const SlotChoice& b) {
-  Junction j{'\0', false};
+  Junction j{'\0', false, 0};
   switch (a.form) {
     case FormCVC:
       if (InPairSet(sets.ForbiddenPairs, a.letters[2], b.letters[0]) ||
@@ -86,6 +87,7 @@ Junction JunctionOf(const ClusterProbeSets& sets, int i, int count, const SlotCh
     case FormCCVC: j.hyphen = 'y'; break;
     default: break;
   }
+  j.part = a.part | LujvoMakeup::Part(i, 0, j.hyphen);
   return j;
 }
 
@@ -101,7 +103,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
 
   std::array<ComponentChoices, MaxTanruComponents + 1> comps;
   for (int i = 1; i <= n; ++i) {
-    ValidSlots(tanru.Components[i], i == n, comps[static_cast<std::size_t>(i)]);
+    ValidSlots(tanru.Components[i], i, i == n, comps[static_cast<std::size_t>(i)]);
   }
 
   // Stepping through every choice leaves the odometer here, whatever was formed.
@@ -137,43 +139,69 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
                     [static_cast<std::size_t>(at[static_cast<std::size_t>(i + 1)])];
   };
 
-  const auto evaluate = [&](Choice& choice) {
-    for (int i = 1; i < n; ++i) choice.hyphens[static_cast<std::size_t>(i)] = junction(i).hyphen;
-    if (slot(1).form == FormCVC) {
-      // A lujvo that opens with a chain of CVC rafsi joined by initial pairs,
-      // reaching a later CVC with its own "y" or a final CVCCV whose middle
-      // pair is an initial one, takes a "y" after its first rafsi.
-      bool chainIntact = true;
-      bool result = false;
-      for (int i = 1; i < n && chainIntact && !result; ++i) {
-        if (slot(i).form != FormCVC) {
-          chainIntact = false;
-        } else if (i > 1 && choice.hyphens[static_cast<std::size_t>(i)] == 'y') {
-          result = true;
-        } else if (!junction(i).initialPair) {
-          chainIntact = false;
+  // The odometer turns component 1 on every step and the others seldom, so
+  // what components 2 to n and their junctions give is worked out once for
+  // all the choices of component 1 that go with them.
+  struct Rest {
+    int length = 0;
+    int points = 0;
+    int hyphens = 0;      // the last component's stale one too
+    bool firstY = false;  // a first CVC joined by an initial pair takes a "y"
+  };
+  Rest rest;
+  const auto evaluateRest = [&](Choice& choice) {
+    rest = Rest{0, 0, staleHyphens, false};
+    for (int i = 2; i <= n; ++i) {
+      const SlotChoice& s = slot(i);
+      rest.length += s.length;
+      rest.points += s.points;
+      if (i < n) {
+        const char h = junction(i).hyphen;
+        choice.hyphens[static_cast<std::size_t>(i)] = h;
+        if (h != '\0') {
+          ++rest.length;
+          ++rest.hyphens;
         }
       }
-      if (chainIntact && !result && slot(n).form == FormCVCCV) {
-        result = InPairSet(tables.Probes.InitialPairs, slot(n).letters[2], slot(n).letters[3]);
-      }
-      if (result) choice.hyphens[1] = 'y';
     }
-    int length = 0;
-    int hyphens = staleHyphens;
-    int points = 0;
-    for (int i = 1; i <= n; ++i) {
-      const SlotChoice& s = slot(i);
-      length += s.length;
-      points += s.points;
-      if (i < n && choice.hyphens[static_cast<std::size_t>(i)] != '\0') {
+    // A lujvo that opens with a chain of CVC rafsi joined by initial pairs,
+    // reaching a later CVC with its own "y" or a final CVCCV whose middle
+    // pair is an initial one, takes a "y" after its first rafsi: the chain
+    // from component 2 on, the first CVC and its own junction aside.
+    bool chainIntact = true;
+    bool result = false;
+    for (int i = 2; i < n && chainIntact && !result; ++i) {
+      if (slot(i).form != FormCVC) {
+        chainIntact = false;
+      } else if (choice.hyphens[static_cast<std::size_t>(i)] == 'y') {
+        result = true;
+      } else if (!junction(i).initialPair) {
+        chainIntact = false;
+      }
+    }
+    if (chainIntact && !result && n > 1 && slot(n).form == FormCVCCV) {
+      result = InPairSet(tables.Probes.InitialPairs, slot(n).letters[2], slot(n).letters[3]);
+    }
+    rest.firstY = result;
+  };
+  const auto evaluate = [&](Choice& choice) {
+    const SlotChoice& first = slot(1);
+    int length = rest.length + first.length;
+    int hyphens = rest.hyphens;
+    if (n > 1) {
+      const Junction& j = junction(1);
+      char h = j.hyphen;
+      if (first.form == FormCVC && j.initialPair && rest.firstY) h = 'y';
+      choice.hyphens[1] = h;
+      if (h != '\0') {
         ++length;
         ++hyphens;
       }
     }
     choice.length = length;
     const int shown = length < MaxLujvoLength ? length : MaxLujvoLength;
-    choice.score = points + ScoreTerms::PointsForLength(shown) + ScoreTerms::PointsForHyphens(hyphens);
+    choice.score = rest.points + first.points + ScoreTerms::PointsForLength(shown) +
+                   ScoreTerms::PointsForHyphens(hyphens);
   };
 
   const auto spell = [&](const Choice& choice, Text30& out) {
@@ -201,28 +229,21 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     return true;
   };
 
-  // What the kept lujvo are made of; the last component's hyphen is the
-  // one the record holds, as the score counts it.
-  LujvoMakeup makeup;
-  makeup.Hyphens[static_cast<std::size_t>(n)] = tanru.Components[n].Hyphen;
+  // What each kept lujvo is made of: the parts of its junctions and last
+  // slot, and a "y" after the first rafsi where the first CVC takes its own
+  // (its junction holds none or "y" already, which the same bits stand for).
+  const std::uint32_t initialY = LujvoMakeup::Part(1, 0, 'y');
   const auto keep = [&](const Choice& choice, std::int16_t score, const Text30& word) {
-    for (int i = 1; i <= n; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      makeup.Slots[k] = slot(i).slot;
-      if (i == n) break;
-      const char h = choice.hyphens[k];
-      if (h == '\0') {
-        makeup.Hyphens[k].Clear();
-      } else {
-        makeup.Hyphens[k] = std::string_view(&h, 1);
-      }
-    }
-    InsertCandidate(candidates, score, word, makeup);
+    std::uint32_t parts = slot(n).part;
+    for (int i = 1; i < n; ++i) parts |= junction(i).part;
+    if (n > 1 && choice.hyphens[1] == 'y') parts |= initialY;
+    InsertCandidate(candidates, score, word, LujvoMakeup::OfParts(parts));
   };
 
   Choice choice;
   Text30 word;
   bool spelled = false;  // word holds the choice last evaluated
+  evaluateRest(choice);
   for (;;) {
     evaluate(choice);
     spelled = false;
@@ -247,6 +268,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
       ++i;
     }
     if (i > n) break;
+    if (i > 1) evaluateRest(choice);
   }
 
   // The record shows the last lujvo formed, the last valid slot of every

@@ -5,11 +5,15 @@
 namespace kv {
 
 FormedRafsi FormedPart(const TanruRecord& tanru, const LujvoMakeup& makeup, int i) {
-  const auto k = static_cast<std::size_t>(i);
-  const TanruComponent& c = tanru.Components[k];
-  const std::uint8_t slot = makeup.Slots[k];
-  if (!IsUsableSlot(slot)) return {Text5(), FormEmpty, makeup.Hyphens[k]};
-  return {c.Rafsi[slot], c.Form[slot], makeup.Hyphens[k]};
+  const TanruComponent& c = tanru.Components[i];
+  Text1 hyphen = c.Hyphen;
+  if (i < tanru.Count) {
+    const char h = makeup.Hyphen(i);
+    hyphen = h == '\0' ? std::string_view() : std::string_view(&h, 1);
+  }
+  const std::uint8_t slot = makeup.Slot(i);
+  if (!IsUsableSlot(slot)) return {Text5(), FormEmpty, hyphen};
+  return {c.Rafsi[slot], c.Form[slot], hyphen};
 }
 
 ScoreTerms FormedTerms(const TanruRecord& tanru, const CandidateList& candidates, int j) {

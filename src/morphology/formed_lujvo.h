@@ -26,7 +26,8 @@ struct FormedLujvo {
   std::vector<FormedRafsi> Parts;  // one per component, in tanru order
 };
 
-// Component i (1 to Count) of the lujvo of this makeup of the tanru.
+// Component i (1 to Count) of the lujvo of this makeup of the tanru; the
+// last one's hyphen is the record's.
 FormedRafsi FormedPart(const TanruRecord& tanru, const LujvoMakeup& makeup, int i);
 
 // The terms of entry j (1 to Count) of the list FormAllLujvo left for the tanru.

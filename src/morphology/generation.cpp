@@ -15,7 +15,9 @@ void TakeKeywords(std::span<const std::string_view> texts, TanruRecord& tanru, T
       continue;
     }
     ++tanru.Count;
-    tanru.Components[tanru.Count].Keyword = ToUpper(text);
+    Text20& keyword = tanru.Components[tanru.Count].Keyword;
+    keyword = text;
+    for (std::size_t k = 0; k < keyword.size(); ++k) keyword[k] = ToUpper(keyword[k]);
   }
   if (tanru.Count == 0) {
     error.ErrorFlag = true;

@@ -2,11 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace kv {
 
 namespace {
 
+// A keyword with its first eight bytes as one number, first-high, the bytes
+// past its end 0.  Where the numbers of two texts differ they order the
+// texts as CompareTexts does (at the first byte that differs both bytes are
+// the texts' own, or the shorter text has ended there and is the prefix), so
+// only texts that agree in their first eight bytes are compared byte by byte.
+struct PrefixedText {
+  std::uint64_t prefix;
+  std::string_view text;
+};
+
+// bytes holds eight readable bytes, the text's first ones.
+PrefixedText Prefixed(const char* bytes, std::string_view text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  if (text.size() < 8) word &= text.empty() ? 0 : ~std::uint64_t{0} << (8 * (8 - text.size()));
+  return {word, text};
+}
+
+bool operator==(const PrefixedText& a, const PrefixedText& b) {
+  return a.prefix == b.prefix && a.text == b.text;
+}
+bool After(const PrefixedText& a, const PrefixedText& b) {
+  return a.prefix != b.prefix ? a.prefix > b.prefix : CompareTexts(a.text, b.text) > 0;
+}
 bool After(std::string_view a, std::string_view b) { return CompareTexts(a, b) > 0; }
 bool After(std::uint64_t a, std::uint64_t b) { return a > b; }
 
@@ -69,21 +96,27 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
     c.Keyword.Clear();
     c.Gismu.Clear();
     for (Text5& rafsi : c.Rafsi) rafsi.Clear();
-    c.Form.Fill(FormEmpty);
+    c.Form = {};  // FormEmpty throughout
     c.ChosenSlot = 0;
     c.Hyphen.Clear();
   }
 
   candidates.Count = 0;
   candidates.Cutoff = 0;
-  candidates.Scores.Fill(0);
+  candidates.Scores = {};
   for (Text30& word : candidates.Words) word.Clear();
-  candidates.Makeups.Fill(LujvoMakeup{});
+  candidates.Makeups = {};
 }
 
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {
-  return HalvingSearch(dictionary.Count(), keyword, [&](unsigned i) -> std::string_view {
-    return dictionary.Entries[i - 1].Keyword.view();
+  // Every keyword is held in 20 bytes; the key is read through a copy.
+  static_assert(Text20::Capacity >= 8);
+  char first[8] = {};
+  std::memcpy(first, keyword.data(), std::min<std::size_t>(keyword.size(), sizeof first));
+  const GismuEntry* entries = dictionary.Entries.data();
+  return HalvingSearch(dictionary.Count(), Prefixed(first, keyword), [entries](unsigned i) {
+    const Text20& k = entries[i - 1].Keyword;
+    return Prefixed(k.Bytes().data(), k.view());
   });
 }
 

@@ -38,12 +38,13 @@ struct ScoreTerms {
 };
 
 // The terms of the lujvo of this makeup of the tanru, whose text is length
-// characters long; every hyphen the makeup holds counts, the last
-// component's too.
+// characters long; the last component's Hyphen counts too.
 ScoreTerms TermsOf(const TanruRecord& tanru, const LujvoMakeup& makeup, std::size_t length);
 
-// Puts the lujvo in its place; called only with a score above the list's
-// Cutoff.
+// Puts the lujvo in its place, after every entry that scores as much or
+// more; called only with a score above the list's Cutoff, on a list that
+// ClearTanru emptied and only this has filled (its scores best first, 0
+// past Count).
 void InsertCandidate(CandidateList& candidates, std::int16_t score, const Text30& word,
                      const LujvoMakeup& makeup);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -38,11 +39,32 @@ constexpr std::array<FormScoring, 8> FormTable = [] {
   return table;
 }();
 
+// A text into a string of a result whose buffer is reused: for the short
+// texts of a ranking a resize, which seldom grows the buffer, and a copy
+// cost less than assign's general case.
+void Copy(std::string& out, std::string_view text) {
+  const std::size_t n = text.size();
+  out.resize(n);
+  char* to = out.data();
+  const char* from = text.data();
+  // Two copies of a fixed size that overlap cover the text: no call for it.
+  if (n >= 16 && n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // The dictionary keeps gismu in capitals; lojban is written in small letters.
-void AssignLower(std::string& out, std::string_view text) {
-  out.assign(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+void CopyLower(std::string& out, std::string_view text) {
+  out.resize(text.size());
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    out[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
 }
 
@@ -57,16 +79,16 @@ ScoreTerms TermsOfScore(const kv::ScoreTerms& t) {
 // Entry j of the list the forming left, with what it is made of.
 void FillLujvo(const TanruRecord& tanru, const CandidateList& candidates, int j, Lujvo& out) {
   const auto k = static_cast<std::size_t>(j);
-  out.word.assign(candidates.Words[k].view());
+  Copy(out.word, candidates.Words[k].view());
   out.score = candidates.Scores[k];
   out.terms = TermsOfScore(FormedTerms(tanru, candidates, j));
   out.parts.resize(static_cast<std::size_t>(tanru.Count));
   for (int i = 1; i <= tanru.Count; ++i) {
     const FormedRafsi part = FormedPart(tanru, candidates.Makeups[k], i);
     Part& to = out.parts[static_cast<std::size_t>(i - 1)];
-    to.rafsi.assign(part.Rafsi.view());
+    Copy(to.rafsi, part.Rafsi.view());
     to.form = FormOf(part.Form);
-    to.hyphen.assign(part.Hyphen.view());
+    Copy(to.hyphen, part.Hyphen.view());
   }
 }
 
@@ -75,8 +97,8 @@ void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out) {
   for (int i = 1; i <= tanru.Count; ++i) {
     const TanruComponent& c = tanru.Components[i];
     Entry& to = out[static_cast<std::size_t>(i - 1)];
-    to.keyword.assign(c.Keyword.view());
-    AssignLower(to.gismu, c.Gismu.view());
+    Copy(to.keyword, c.Keyword.view());
+    CopyLower(to.gismu, c.Gismu.view());
   }
 }
 
@@ -99,7 +121,33 @@ struct Engine::State {
   Lexicon lexicon;
   WorkingRecords work;                  // the records of the last call
   std::vector<std::string_view> words;  // the words of the last tanru, trimmed
+  // The buffers of the lujvo a shorter list dropped, for a longer one.
+  std::vector<std::string> spareWords;
+  std::vector<std::vector<Part>> spareParts;
 };
+
+namespace {
+
+// Resizes the list of a result the caller reuses, so that the words and
+// parts of the lujvo it drops keep their buffers for those it adds later;
+// no more are kept than a list holds.
+void ResizeKeepingBuffers(std::vector<Lujvo>& list, std::size_t n, std::vector<std::string>& words,
+                          std::vector<std::vector<Part>>& parts) {
+  for (std::size_t k = n; k < list.size() && words.size() < MaxCandidates; ++k) {
+    words.push_back(std::move(list[k].word));
+    parts.push_back(std::move(list[k].parts));
+  }
+  const std::size_t kept = std::min(n, list.size());
+  list.resize(n);
+  for (std::size_t k = kept; k < n && !words.empty(); ++k) {
+    list[k].word = std::move(words.back());
+    words.pop_back();
+    list[k].parts = std::move(parts.back());
+    parts.pop_back();
+  }
+}
+
+}  // namespace
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Engine::Engine(Engine&&) noexcept = default;
@@ -153,17 +201,18 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   return std::nullopt;
 }
 
-Result<Ranking> Engine::Make(std::span<const std::string_view> words) {
+Result<Ranking> Engine::Make(std::span<const std::string_view> words, MakeOptions options) {
   Ranking ranking;
-  if (auto error = Make(words, ranking)) return *std::move(error);
+  if (auto error = Make(words, ranking, options)) return *std::move(error);
   return ranking;
 }
 
-Result<Ranking> Engine::Make(std::initializer_list<std::string_view> words) {
-  return Make(std::span<const std::string_view>(words.begin(), words.size()));
+Result<Ranking> Engine::Make(std::initializer_list<std::string_view> words, MakeOptions options) {
+  return Make(std::span<const std::string_view>(words.begin(), words.size()), options);
 }
 
-std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranking& into) {
+std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranking& into,
+                                  MakeOptions options) {
   if (!state_->uses.make) return Error{"the engine was opened without make"};
   std::vector<std::string_view>& words = state_->words;
   words.clear();
@@ -183,11 +232,24 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   GenerateLujvoFromWords(state_->lexicon, w, error);
   if (error.ErrorFlag) return Error{error.ErrorText.str()};
 
-  FillTanru(w.Tanru, into.tanru);
+  if (options.describe) {
+    FillTanru(w.Tanru, into.tanru);
+  } else {
+    into.tanru.clear();
+  }
   into.formed = w.LujvoFormedCount;
-  into.lujvo.resize(static_cast<std::size_t>(w.Candidates.Count));
+  ResizeKeepingBuffers(into.lujvo, static_cast<std::size_t>(w.Candidates.Count), state_->spareWords,
+                       state_->spareParts);
   for (int j = 1; j <= w.Candidates.Count; ++j) {
-    FillLujvo(w.Tanru, w.Candidates, j, into.lujvo[static_cast<std::size_t>(j - 1)]);
+    Lujvo& lujvo = into.lujvo[static_cast<std::size_t>(j - 1)];
+    if (options.describe) {
+      FillLujvo(w.Tanru, w.Candidates, j, lujvo);
+    } else {
+      Copy(lujvo.word, w.Candidates.Words[static_cast<std::size_t>(j)].view());
+      lujvo.score = w.Candidates.Scores[static_cast<std::size_t>(j)];
+      lujvo.parts.clear();
+      lujvo.terms = ScoreTerms{};
+    }
   }
   return std::nullopt;
 }

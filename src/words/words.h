@@ -93,6 +93,13 @@ struct Ranking {
   std::vector<Lujvo> lujvo;
 };
 
+// What Make gives: the count and each listed lujvo's word and score always;
+// the tanru's entries and each lujvo's parts and score terms unless the
+// caller only shows the ranking (then tanru and parts are empty, the terms 0).
+struct MakeOptions {
+  bool describe = true;
+};
+
 // The calls an engine is opened for; each needs an index of its own.
 struct Uses {
   bool split = true;
@@ -121,9 +128,9 @@ class Engine {
 
   // A tanru of 2 to 6 words, each an English keyword or a gismu (or cmavo)
   // of the dictionary, in any case; a word that is both is the keyword.
-  Result<Ranking> Make(std::span<const std::string_view> words);
-  Result<Ranking> Make(std::initializer_list<std::string_view> words);
-  std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into);
+  Result<Ranking> Make(std::span<const std::string_view> words, MakeOptions options = {});
+  Result<Ranking> Make(std::initializer_list<std::string_view> words, MakeOptions options = {});
+  std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into, MakeOptions options = {});
 
  private:
   struct State;

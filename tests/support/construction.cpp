@@ -1,5 +1,7 @@
 #include "support/construction.h"
 
+#include <stdexcept>
+
 #include "morphology/chosen_rafsi.h"
 
 namespace kv::test {
@@ -132,9 +134,15 @@ void AssembleLujvo(TanruRecord& tanru) {
 LujvoMakeup MakeupOfChoice(const TanruRecord& tanru) {
   LujvoMakeup makeup;
   for (int i = 1; i <= tanru.Count && i <= MaxTanruComponents; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    makeup.Slots[k] = tanru.Components[k].ChosenSlot;
-    makeup.Hyphens[k] = tanru.Components[k].Hyphen;
+    const TanruComponent& c = tanru.Components[i];
+    char hyphen = '\0';
+    if (i < tanru.Count && !c.Hyphen.empty()) {
+      hyphen = c.Hyphen[0];
+      // A makeup holds only the hyphens the rules write.
+      if (hyphen != 'y' && hyphen != 'r' && hyphen != 'n')
+        throw std::logic_error("a hyphen the rules never write");
+    }
+    makeup.Set(i, c.ChosenSlot, hyphen);
   }
   return makeup;
 }

@@ -30,7 +30,9 @@ bool NeedsInitialCvcHyphen(const ClusterTables& tables, const TanruRecord& tanru
 // Lujvo := the chosen rafsi with their hyphens, at most 30 characters.
 void AssembleLujvo(TanruRecord& tanru);
 
-// The current choice as a makeup: each component's ChosenSlot and Hyphen.
+// The current choice as a makeup: each component's ChosenSlot and Hyphen
+// (the last one's is the record's own); throws std::logic_error for a hyphen
+// the rules never write.
 LujvoMakeup MakeupOfChoice(const TanruRecord& tanru);
 
 // The terms of the record's Lujvo for the current choice of rafsi.

@@ -42,9 +42,12 @@ std::string Describe(const CandidateList& list) {
   out << "count " << list.Count << " cutoff " << list.Cutoff << '\n';
   for (std::size_t i = 1; i <= 32; ++i) {
     out << "  " << list.Scores[i] << " '" << Show(list.Words[i]) << "' slots";
-    for (std::size_t k = 1; k <= 6; ++k) out << ' ' << int{list.Makeups[i].Slots[k]};
+    for (int k = 1; k <= 6; ++k) out << ' ' << int{list.Makeups[i].Slot(k)};
     out << " hyphens";
-    for (std::size_t k = 1; k <= 6; ++k) out << " '" << Show(list.Makeups[i].Hyphens[k]) << "'";
+    for (int k = 1; k <= 6; ++k) {
+      const char h = list.Makeups[i].Hyphen(k);
+      out << " '" << (h == '\0' ? std::string() : std::string(1, h)) << "'";
+    }
     out << '\n';
   }
   return out.str();
@@ -181,11 +184,7 @@ bool SameLists(const CandidateList& a, const CandidateList& b) {
 
 bool SameMakeups(const CandidateList& a, const CandidateList& b) {
   for (std::size_t i = 1; i <= 32; ++i) {
-    for (std::size_t k = 1; k <= 6; ++k) {
-      if (a.Makeups[i].Slots[k] != b.Makeups[i].Slots[k] ||
-          a.Makeups[i].Hyphens[k] != b.Makeups[i].Hyphens[k])
-        return false;
-    }
+    if (!(a.Makeups[i] == b.Makeups[i])) return false;
   }
   return true;
 }

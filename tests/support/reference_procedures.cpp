@@ -156,9 +156,10 @@ void InsertCandidate(CandidateList& list, const TanruRecord& tanru) {
   list.Words[p] = tanru.Lujvo;
   // What the lujvo is made of: the choice the record stands at.
   list.Makeups[p] = LujvoMakeup{};
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(tanru.Count); ++i) {
-    list.Makeups[p].Slots[i] = tanru.Components[i].ChosenSlot;
-    list.Makeups[p].Hyphens[i] = tanru.Components[i].Hyphen;
+  for (int i = 1; i <= tanru.Count; ++i) {
+    const Text1& hyphen = tanru.Components[i].Hyphen;
+    list.Makeups[p].Set(i, tanru.Components[i].ChosenSlot,
+                        i < tanru.Count && !hyphen.empty() ? hyphen[0] : '\0');
   }
   list.Cutoff = list.Scores[32];
 }
@@ -249,6 +250,27 @@ void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& te
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key) {
   const auto at = [&](int i) { return index.Items[static_cast<std::size_t>(i - 1)].Rafsi.view(); };
   const int count = index.Count();
+  if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
+  if (count == 1) return at(1) == key ? 1 : 0;
+  if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);
+  int low = 1;
+  int high = count;
+  int probe = count;
+  for (;;) {
+    if (at(probe) == key) return static_cast<std::int16_t>(probe);
+    if (high == low + 1) return 0;
+    if (CompareTexts(at(probe), key) > 0) {
+      high = probe;
+    } else {
+      low = probe;
+    }
+    probe = (low + high) / 2;
+  }
+}
+
+std::int16_t FindKeyword(const Dictionary& d, std::string_view key) {
+  const auto at = [&](int i) { return d.Entries[static_cast<std::size_t>(i - 1)].Keyword.view(); };
+  const int count = d.Count();
   if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
   if (count == 1) return at(1) == key ? 1 : 0;
   if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);

@@ -37,6 +37,7 @@ void FormAllLujvo(const ClusterTables& t, TanruRecord& tanru, CandidateList& lis
 void SortRange(std::vector<RafsiIndexItem>& items, int l, int r);
 void BuildRafsiIndex(const Dictionary& d, RafsiIndex& index, std::int16_t capacity, bool& flag, Text80& text);
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key);
+std::int16_t FindKeyword(const Dictionary& d, std::string_view key);
 
 void ClassifyLetters(const Text80& word, Text80& pattern, bool& flag, Text80& text);
 void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& index, bool& flag,
