@@ -17,7 +17,7 @@ namespace kv::cli {
 namespace {
 
 const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
-const std::string Cmavo = KV_DATA_DIR "/cmavo/RAFDATA.ENG";
+const std::string Cmavo = KV_DATA_DIR "/RAFDATA.ENG";
 
 struct Ran {
   int status = -1;

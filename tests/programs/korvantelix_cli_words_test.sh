@@ -9,8 +9,8 @@ SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
 require_built "$cli"
-dict="$SOURCE_DIR/data/RAFDATA.ENG"
-cmavo="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
+dict="$SOURCE_DIR/data/gismu/RAFDATA.ENG"
+cmavo="$SOURCE_DIR/data/RAFDATA.ENG"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_cli_words.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT

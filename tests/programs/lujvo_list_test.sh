@@ -12,8 +12,8 @@ SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
 list=/usr/share/lojban/lujvo.txt
-gismu_dict="$SOURCE_DIR/data/RAFDATA.ENG"
-cmavo_dict="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
+gismu_dict="$SOURCE_DIR/data/gismu/RAFDATA.ENG"
+cmavo_dict="$SOURCE_DIR/data/RAFDATA.ENG"
 require_built "$cli"
 [[ -f "$list" ]] || { echo "SKIP: $list is missing (Debian package lojban-common)"; exit 77; }
 

@@ -33,12 +33,10 @@ expected="./usr/bin/korvantelix
 ./usr/share/doc/korvantelix/copyright
 ./usr/share/korvantelix/GLOSSARY.ENG
 ./usr/share/korvantelix/RAFDATA.ENG
+./usr/share/korvantelix/gismu/RAFDATA.ENG
 ./usr/share/lintian/overrides/korvantelix
 ./usr/share/man/man1/korvantelix-cli.1.gz
 ./usr/share/man/man1/korvantelix.1.gz"
-if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
-  expected=$(printf '%s\n./usr/share/korvantelix/cmavo/RAFDATA.ENG' "$expected" | sort)
-fi
 [[ "$files" == "$expected" ]] || fail "package files:
 $files
 expected:
