@@ -17,6 +17,7 @@
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
 #include "platform/text_file.h"
+#include "words/cmavo_rafsi.h"
 
 namespace kv::words {
 
@@ -80,6 +81,35 @@ void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out) {
   }
 }
 
+// A rafsi or word the dictionary lacks: the first component the lookup left
+// without its gismu.
+const TanruComponent* FirstMissing(const TanruRecord& tanru) {
+  for (int i = 1; i <= tanru.Count; ++i) {
+    if (tanru.Components[i].Gismu.empty()) return &tanru.Components[i];
+  }
+  return nullptr;
+}
+
+// A dictionary without the cmavo: the message says whose rafsi, or which
+// cmavo, the word needs, and where it is.
+std::string WithCmavoHint(std::string message, const TanruRecord& tanru, bool byRafsi) {
+  if (!message.starts_with("Cannot find ")) return message;
+  const TanruComponent* missing = FirstMissing(tanru);
+  if (missing == nullptr) return message;
+  std::string word;
+  AssignLower(word, TrimBlanks(byRafsi ? missing->Rafsi[1].view() : missing->Keyword.view()));
+  if (byRafsi) {
+    if (const auto cmavo = CmavoOfRafsi(word)) {
+      message += ": it is the rafsi of the cmavo ";
+      message += *cmavo;
+      message += "; the default dictionary has it";
+    }
+  } else if (IsCmavoWithRafsi(word)) {
+    message += ": " + word + " is a cmavo with rafsi; the default dictionary has it";
+  }
+  return message;
+}
+
 // The engine's start-up; a file that fails ends the load with the message
 // the full-screen program would show.
 std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_view name,
@@ -140,7 +170,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   w.TypedWord.AssignPrefix(lower, word.size());
   TurnError error;
   TranslateLujvo(state_->lexicon, w, error);
-  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  if (error.ErrorFlag) return Error{WithCmavoHint(error.ErrorText.str(), w.Tanru, true)};
 
   into.word.assign(word);
   if (w.Candidates.Count > 0) {
@@ -181,7 +211,7 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   TurnError error;
   TakeKeywords(words, w.Tanru, error);
   GenerateLujvoFromWords(state_->lexicon, w, error);
-  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  if (error.ErrorFlag) return Error{WithCmavoHint(error.ErrorText.str(), w.Tanru, false)};
 
   FillTanru(w.Tanru, into.tanru);
   into.formed = w.LujvoFormedCount;

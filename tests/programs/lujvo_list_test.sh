@@ -109,10 +109,14 @@ paste "$work/by_gismu" "$work/by_cmavo" | awk -F'\t' -v cmavoRafsi="$work/cmavo_
     }
     if ($3 ~ /^Too many rafsi/) next
     missing = $3
+    # The message names the cmavo whose rafsi is missing.
+    hinted = sub(/: it is the rafsi of the cmavo [a-z'"'"']+; the default dictionary has it$/, "", missing)
     if (!sub(/^Cannot find "/, "", missing) || !sub(/" in the dictionary$/, "", missing)) {
       print "FAIL: " $1 " fails with the gismu dictionary: " $3
     } else if (!(missing in isCmavoRafsi)) {
       print "FAIL: " $1 " misses \"" missing "\", which is no rafsi of a cmavo"
+    } else if (!hinted) {
+      print "FAIL: " $1 ": the message does not say whose rafsi \"" missing "\" is: " $3
     } else {
       ++why[missing]
     }
