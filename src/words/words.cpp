@@ -9,6 +9,7 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/glossary.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
@@ -120,6 +121,43 @@ std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_
   return std::nullopt;
 }
 
+void FillListings(const Glossary* glossary, std::string_view word, std::vector<Listing>& out) {
+  out.clear();
+  if (glossary == nullptr) return;
+  for (LujvoGloss& found : glossary->FindLujvo(word)) {
+    Listing& to = out.emplace_back();
+    to.tanru = std::move(found.Tanru);
+    to.definition = std::move(found.Definition);
+    to.places = std::move(found.Places);
+    to.placesRead = ReadPlaces(to.places);
+  }
+}
+
+std::optional<Gloss> GlossOf(const Glossary& glossary, std::string_view word) {
+  std::optional<WordGloss> found = glossary.FindWord(word);
+  if (!found) return std::nullopt;
+  return Gloss{std::move(found->Word),    found->IsCmavo,
+               std::move(found->Keyword), std::move(found->Hint),
+               std::move(found->Selmaho), std::move(found->Definition),
+               std::move(found->Notes)};
+}
+
+// The rafsi of the dictionary's entry for this gismu or cmavo, in the
+// order of its slots.
+std::vector<std::string> RafsiOfWord(const Dictionary& dictionary, std::string_view word) {
+  std::vector<std::string> rafsi;
+  if (word.size() > Text5::Capacity) return rafsi;
+  const Text5 key = Text5(ToUpper(word).view());
+  for (const GismuEntry& e : dictionary.Entries) {
+    if (e.Gismu != key) continue;
+    for (std::size_t k = 1; k <= RafsiSlotCount; ++k) {
+      if (e.Form[k] != FormEmpty) rafsi.emplace_back(TrimRight(e.Rafsi[k]).view());
+    }
+    break;
+  }
+  return rafsi;
+}
+
 }  // namespace
 
 std::span<const FormScoring> ScoredForms() { return FormTable; }
@@ -129,6 +167,7 @@ struct Engine::State {
   Lexicon lexicon;
   WorkingRecords work;                  // the records of the last call
   std::vector<std::string_view> words;  // the words of the last tanru, trimmed
+  std::optional<Glossary> glossary;     // read when a caller asks for meanings
 };
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -180,6 +219,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   }
   into.lujvo.score = w.TypedWordScore;
   FillTanru(w.Tanru, into.tanru);
+  FillListings(state_->glossary ? &*state_->glossary : nullptr, into.lujvo.word, into.lujvo.listings);
   return std::nullopt;
 }
 
@@ -216,10 +256,45 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   FillTanru(w.Tanru, into.tanru);
   into.formed = w.LujvoFormedCount;
   into.lujvo.resize(static_cast<std::size_t>(w.Candidates.Count));
+  const Glossary* glossary = state_->glossary ? &*state_->glossary : nullptr;
   for (int j = 1; j <= w.Candidates.Count; ++j) {
-    FillLujvo(w.Tanru, w.Candidates, j, into.lujvo[static_cast<std::size_t>(j - 1)]);
+    Lujvo& to = into.lujvo[static_cast<std::size_t>(j - 1)];
+    FillLujvo(w.Tanru, w.Candidates, j, to);
+    FillListings(glossary, to.word, to.listings);
   }
   return std::nullopt;
+}
+
+std::optional<Error> Engine::UseGlossary(const std::string& path) {
+  GlossaryReading reading = ReadGlossaryFile(path);
+  if (!reading.glossary) return Error{std::move(reading.error)};
+  state_->glossary = std::move(reading.glossary);
+  return std::nullopt;
+}
+
+bool Engine::HasGlossary() const { return state_->glossary.has_value(); }
+
+Result<Definition> Engine::Define(std::string_view given) {
+  if (!state_->glossary) return Error{"the engine has no glossary"};
+  const Glossary& glossary = *state_->glossary;
+  Definition defined;
+  defined.word.assign(TrimBlanks(given));
+  defined.gloss = GlossOf(glossary, defined.word);
+  if (defined.gloss) defined.rafsi = RafsiOfWord(state_->lexicon.dictionary, defined.gloss->word);
+  std::string listed = defined.word;
+  if (!listed.empty() && listed.front() == '.') listed.erase(0, 1);
+  FillListings(&glossary, listed, defined.listings);
+  if (defined.gloss) return defined;
+
+  SplitWord split;
+  if (auto error = Split(listed, split)) {
+    if (!defined.listings.empty()) return defined;
+    return Error{"Not a gismu, cmavo or listed lujvo; as a lujvo: " + error->message};
+  }
+  defined.parts.reserve(split.tanru.size());
+  for (const Entry& part : split.tanru) defined.parts.push_back(GlossOf(glossary, part.gismu));
+  defined.split = std::move(split);
+  return defined;
 }
 
 }  // namespace kv::words
