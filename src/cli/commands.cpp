@@ -58,8 +58,9 @@ bool MakeOne(Session& s, std::span<const std::string_view> words, std::string_vi
   return true;
 }
 
-// False when the word means nothing the glossary knows.
-bool DefineOne(Session& s, std::string_view given) {
+// False when the word means nothing the glossary knows.  Cold, as all that
+// only define and the marks run (see formats.cpp).
+[[gnu::cold]] bool DefineOne(Session& s, std::string_view given) {
   const std::string_view word = TrimBlanks(given);
   const words::Result<words::Definition> defined = s.engine.Define(word);
   if (!defined) {
@@ -98,8 +99,8 @@ void EchoOf(std::span<const std::string_view> words, bool byPlus, std::string& e
 
 // The glossary for define, --listed and --explain: found as the dictionary
 // is, beside it first; false, with the messages written, when it cannot be read.
-bool UseGlossary(const Options& options, const DictionaryLocation& dictionary, words::Engine& engine,
-                 ByteSink& errors) {
+[[gnu::cold]] bool UseGlossary(const Options& options, const DictionaryLocation& dictionary,
+                               words::Engine& engine, ByteSink& errors) {
   GlossarySearch search;
   search.named = options.glossary;
   search.dictionary = dictionary.path;

@@ -1,9 +1,7 @@
 #include "cli/formats.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 namespace kv::cli {
 
@@ -77,7 +75,9 @@ void WriteTerms(Output& out, const words::ScoreTerms& t) {
       << t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
 }
 
-Json ListingsJson(const std::vector<words::Listing>& listings) {
+// The functions marked cold write meanings, marks and reasons, which plain
+// split and make never do: kept small and out of the way of their code.
+[[gnu::cold]] Json ListingsJson(const std::vector<words::Listing>& listings) {
   Json all = Json::array();
   for (const words::Listing& l : listings) {
     Json one{{"tanru", l.tanru}, {"definition", l.definition}, {"places", l.places}};
@@ -87,14 +87,14 @@ Json ListingsJson(const std::vector<words::Listing>& listings) {
   return all;
 }
 
-void AddMark(Json& object, const words::Lujvo& lujvo) {
+[[gnu::cold]] void AddMark(Json& object, const words::Lujvo& lujvo) {
   object["listed"] = !lujvo.listings.empty();
   if (!lujvo.listings.empty()) object["listings"] = ListingsJson(lujvo.listings);
 }
 
 // The last column of a marked line: "listed" or "unlisted"; explained, the
 // list's definitions too.
-void WriteMark(Output& out, Style style, const words::Lujvo& lujvo) {
+[[gnu::cold]] void WriteMark(Output& out, Style style, const words::Lujvo& lujvo) {
   out << '\t';
   if (lujvo.listings.empty()) {
     out << "unlisted";
@@ -208,7 +208,7 @@ void WriteMakeError(Output& out, Style style, const GivenTanru& given, const wor
 
 namespace {
 
-Json GlossJson(const words::Gloss& g) {
+[[gnu::cold]] Json GlossJson(const words::Gloss& g) {
   if (g.cmavo) {
     return Json{{"kind", "cmavo"},
                 {"selmaho", g.selmaho},
@@ -224,14 +224,14 @@ Json GlossJson(const words::Gloss& g) {
 }
 
 // "gismu<TAB>dog<TAB>x1 is a dog ..." or "cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SE"
-void WriteGloss(Output& out, const words::Gloss& g) {
+[[gnu::cold]] void WriteGloss(Output& out, const words::Gloss& g) {
   out << (g.cmavo ? "cmavo" : "gismu") << '\t' << g.keyword << '\t' << g.definition;
   if (g.cmavo) out << '\t' << g.selmaho;
 }
 
 }  // namespace
 
-void WriteDefinition(Output& out, Style style, const words::Definition& d) {
+[[gnu::cold]] void WriteDefinition(Output& out, Style style, const words::Definition& d) {
   if (style == Style::Json) {
     Json object{{"word", d.word}};
     if (d.gloss) {
@@ -290,11 +290,12 @@ void WriteDefinition(Output& out, Style style, const words::Definition& d) {
   }
 }
 
-void WriteDefineError(Output& out, Style style, std::string_view word, const words::Error& error) {
+[[gnu::cold]] void WriteDefineError(Output& out, Style style, std::string_view word,
+                                    const words::Error& error) {
   WriteSplitError(out, style, word, error);
 }
 
-void WriteScoreReasons(Output& out) {
+[[gnu::cold]] void WriteScoreReasons(Output& out) {
   out << "# The score: higher is better.  It is 32500 minus the lujvo score of The\n"
          "# Complete Lojban Language, where lower is better, so both rank alike.  Each\n"
          "# term outweighs those after it unless they differ ten times as much:\n"
@@ -303,11 +304,12 @@ void WriteScoreReasons(Output& out) {
          "# hyphens: 100 for each of 5 hyphens not used: then fewer hyphens\n"
          "# rafsi forms: 10 a point of each rafsi's form: then the more pleasing rafsi\n"
          "#  ";
-  std::vector<words::FormScoring> forms(words::ScoredForms().begin(), words::ScoredForms().end());
-  std::stable_sort(forms.begin(), forms.end(), [](const words::FormScoring& a, const words::FormScoring& b) {
-    return a.weight > b.weight;
-  });
-  for (const words::FormScoring& form : forms) out << ' ' << form.form.name << ' ' << form.weight;
+  // The forms from the most pleasing down.
+  for (int weight = 8; weight >= 1; --weight) {
+    for (const words::FormScoring& form : words::ScoredForms()) {
+      if (form.weight == weight) out << ' ' << form.form.name << ' ' << form.weight;
+    }
+  }
   out << "\n"
          "# vowels: 1 for each vowel, y not counted: last, more vowels\n";
 }

@@ -6,7 +6,8 @@ namespace kv::words {
 
 namespace {
 
-bool IsPlaceName(std::string_view name) {
+// Cold: only define and the listed marks read places (see words.cpp).
+[[gnu::cold]] bool IsPlaceName(std::string_view name) {
   // The word of a part (letters and apostrophes), then the number of its place.
   const std::size_t digits = name.find_first_of("0123456789");
   if (digits == 0 || digits == std::string_view::npos) return false;
@@ -18,7 +19,7 @@ bool IsPlaceName(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> ReadPlaces(std::string_view places) {
+[[gnu::cold]] std::vector<std::vector<std::string>> ReadPlaces(std::string_view places) {
   std::vector<std::vector<std::string>> read;
   while (!places.empty()) {
     const std::size_t start = places.find_first_not_of(' ');
@@ -38,7 +39,7 @@ std::vector<std::vector<std::string>> ReadPlaces(std::string_view places) {
   return read;
 }
 
-std::string ShowPlaces(const Listing& listing) {
+[[gnu::cold]] std::string ShowPlaces(const Listing& listing) {
   if (listing.placesRead.empty()) return listing.places;
   std::string shown;
   for (std::size_t i = 0; i < listing.placesRead.size(); ++i) {

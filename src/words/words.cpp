@@ -91,9 +91,13 @@ const TanruComponent* FirstMissing(const TanruRecord& tanru) {
   return nullptr;
 }
 
+// Functions marked cold run only for meanings and refusals: the compiler
+// makes them small and keeps them apart from the code of every split and
+// make, whose memory counts the executable's pages it touches.
+
 // A dictionary without the cmavo: the message says whose rafsi, or which
 // cmavo, the word needs, and where it is.
-std::string WithCmavoHint(std::string message, const TanruRecord& tanru, bool byRafsi) {
+[[gnu::cold]] std::string WithCmavoHint(std::string message, const TanruRecord& tanru, bool byRafsi) {
   if (!message.starts_with("Cannot find ")) return message;
   const TanruComponent* missing = FirstMissing(tanru);
   if (missing == nullptr) return message;
@@ -133,7 +137,7 @@ void FillListings(const Glossary* glossary, std::string_view word, std::vector<L
   }
 }
 
-std::optional<Gloss> GlossOf(const Glossary& glossary, std::string_view word) {
+[[gnu::cold]] std::optional<Gloss> GlossOf(const Glossary& glossary, std::string_view word) {
   std::optional<WordGloss> found = glossary.FindWord(word);
   if (!found) return std::nullopt;
   return Gloss{std::move(found->Word),    found->IsCmavo,
@@ -144,7 +148,7 @@ std::optional<Gloss> GlossOf(const Glossary& glossary, std::string_view word) {
 
 // The rafsi of the dictionary's entry for this gismu or cmavo, in the
 // order of its slots.
-std::vector<std::string> RafsiOfWord(const Dictionary& dictionary, std::string_view word) {
+[[gnu::cold]] std::vector<std::string> RafsiOfWord(const Dictionary& dictionary, std::string_view word) {
   std::vector<std::string> rafsi;
   if (word.size() > Text5::Capacity) return rafsi;
   const Text5 key = Text5(ToUpper(word).view());
@@ -265,7 +269,7 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   return std::nullopt;
 }
 
-std::optional<Error> Engine::UseGlossary(const std::string& path) {
+[[gnu::cold]] std::optional<Error> Engine::UseGlossary(const std::string& path) {
   GlossaryReading reading = ReadGlossaryFile(path);
   if (!reading.glossary) return Error{std::move(reading.error)};
   state_->glossary = std::move(reading.glossary);
@@ -274,7 +278,7 @@ std::optional<Error> Engine::UseGlossary(const std::string& path) {
 
 bool Engine::HasGlossary() const { return state_->glossary.has_value(); }
 
-Result<Definition> Engine::Define(std::string_view given) {
+[[gnu::cold]] Result<Definition> Engine::Define(std::string_view given) {
   if (!state_->glossary) return Error{"the engine has no glossary"};
   const Glossary& glossary = *state_->glossary;
   Definition defined;
