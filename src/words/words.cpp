@@ -278,11 +278,11 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
 
 bool Engine::HasGlossary() const { return state_->glossary.has_value(); }
 
-[[gnu::cold]] Result<Definition> Engine::Define(std::string_view given) {
+[[gnu::cold]] Result<Definition> Engine::Define(std::string_view word) {
   if (!state_->glossary) return Error{"the engine has no glossary"};
   const Glossary& glossary = *state_->glossary;
   Definition defined;
-  defined.word.assign(TrimBlanks(given));
+  defined.word.assign(TrimBlanks(word));
   defined.gloss = GlossOf(glossary, defined.word);
   if (defined.gloss) defined.rafsi = RafsiOfWord(state_->lexicon.dictionary, defined.gloss->word);
   std::string listed = defined.word;
