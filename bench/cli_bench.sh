@@ -60,9 +60,10 @@ awk 'BEGIN { srand(9) }
 
 six="come run dog nest boat class"
 
-# The same answers from both, or the comparison means nothing.
+# The same answers from both, or the comparison means nothing; this build
+# names each tanru at the end of its # line, which 1.0.0 does not.
 "$old" --dict "$dict" make <"$tanru" >"$out/bulk-old.out" || true
-"$current" --dict "$dict" make <"$tanru" >"$out/bulk-new.out" || true
+"$current" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-new.out" || true
 if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
   echo "korvantelix-cli 1.0.0 and this build answer the bulk run differently" >&2
   exit 1

@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 set(KV_DICTIONARY ${CMAKE_SOURCE_DIR}/data/RAFDATA.ENG)
-set(KV_CMAVO_DICTIONARY ${CMAKE_SOURCE_DIR}/data/cmavo/RAFDATA.ENG)
+set(KV_GISMU_DICTIONARY ${CMAKE_SOURCE_DIR}/data/gismu/RAFDATA.ENG)
 set(KV_GLOSSARY ${CMAKE_SOURCE_DIR}/data/GLOSSARY.ENG)
 set(KV_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/korvantelix)
 
@@ -49,10 +49,8 @@ endif()
 # --- what is installed -------------------------------------------------------
 install(TARGETS korvantelix korvantelix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KV_DICTIONARY} ${KV_GLOSSARY} DESTINATION ${KV_DATA_INSTALL_DIR})
-# The cmavo dictionary comes along whenever the tree has it.
-if(EXISTS ${KV_CMAVO_DICTIONARY})
-  install(FILES ${KV_CMAVO_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR}/cmavo)
-endif()
+# The dictionary of the gismu alone, for --dict to name.
+install(FILES ${KV_GISMU_DICTIONARY} DESTINATION ${KV_DATA_INSTALL_DIR}/gismu)
 if(KV_MAN_OUTPUTS)
   install(FILES ${KV_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -26,7 +26,7 @@ run cmake --build "$build" -j "${JOBS:-4}" --target korvantelix-engine
 
 mkdir -p "$out"
 # The cmavo dictionary: with it the lujvo of se, nu, na'e ... split as well.
-node - "$root/data/cmavo/RAFDATA.ENG" "$root/data/GLOSSARY.ENG" "$out/korvantelix-data.js" <<'NODE'
+node - "$root/data/RAFDATA.ENG" "$root/data/GLOSSARY.ENG" "$out/korvantelix-data.js" <<'NODE'
 const fs = require("fs");
 const [dictionary, glossary, target] = process.argv.slice(2);
 const text = "\"use strict\";\n// The dictionary and the glossary, as the engine reads them.\n" +

@@ -100,7 +100,7 @@ compare() {
   fi
 }
 
-for dict in "$top/data/RAFDATA.ENG" "$top/data/cmavo/RAFDATA.ENG"; do
+for dict in "$top/data/RAFDATA.ENG" "$top/data/gismu/RAFDATA.ENG"; do
   label=${dict#"$top/data/"}
   words "$dict" 1 >"$work/words"
   tanru "$dict" 2 >"$work/tanru"

@@ -17,7 +17,7 @@ namespace kv::cli {
 namespace {
 
 const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
-const std::string Cmavo = KV_DATA_DIR "/cmavo/RAFDATA.ENG";
+const std::string Cmavo = KV_DATA_DIR "/RAFDATA.ENG";
 
 struct Ran {
   int status = -1;
@@ -42,6 +42,22 @@ Ran RunCli(std::vector<std::string> arguments, const std::string& input = "") {
 Ran WithDict(std::vector<std::string> arguments, const std::string& input = "") {
   arguments.insert(arguments.begin(), {"--dict", Dict});
   return RunCli(std::move(arguments), input);
+}
+
+// make's output of standard input without the tanru that ends each # line
+// (after its last TAB).
+std::string WithoutEcho(const std::string& out) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find('\n', start);
+    std::string line = out.substr(start, end - start);
+    if (line.starts_with("# ")) line = line.substr(0, line.rfind('\t'));
+    kept += line;
+    kept += '\n';
+    start = end + 1;
+  }
+  return kept;
 }
 
 TEST(CliSplit, WritesEachWordOrWhyItIsRefused) {
@@ -77,7 +93,7 @@ TEST(CliMake, WritesTheCountAndTheRankedLujvoInEachStyle) {
   EXPECT_EQ(first,
             "# 4\n"
             "cmaba'u\t26133\tcma(CCV) ba'u(CV'V)\tlength 7: 25000 + apostrophes 1: 500 + hyphens 0: 500 + "
-            "rafsi forms 13: 130 + vowels 3: 3 = 26133\n");
+            "rafsi forms 13: 130 + vowels 3: 3 = 26133\tunlisted\n");
   const Ran json = WithDict({"--json", "make", "dog", "zdani"});
   const nlohmann::ordered_json made = nlohmann::ordered_json::parse(json.out);
   EXPECT_EQ(made["keywords"], nlohmann::ordered_json({"DOG", "NEST"}));
@@ -108,9 +124,9 @@ TEST(CliInput, ReadsOneWordOrTanruALineAndSkipsBlankLines) {
             "brivla\tbri vla\tPREDICATE + WORD\tbridi + valsi\nGERZDA\tger zda\tDOG + NEST\tgerku + zdani\n");
   const Ran made = WithDict({"make"}, " dog +nest \nDOG\n\ncat + dog + gorrrr\n");
   EXPECT_EQ(made.status, 1);
-  EXPECT_EQ(made.out, WithDict({"make", "dog", "nest"}).out +
-                          "# error\tA lujvo must be made of more than one gismu\n"
-                          "# error\tCannot find \"GORRRR\" in the dictionary\n");
+  EXPECT_EQ(WithoutEcho(made.out), WithDict({"make", "dog", "nest"}).out +
+                                       "# error\tA lujvo must be made of more than one gismu\n"
+                                       "# error\tCannot find \"GORRRR\" in the dictionary\n");
   // A line with "+" is split there, its words keeping their inner blanks
   // and an empty one skipped; any other line at its blanks.
   const struct {
@@ -126,7 +142,7 @@ TEST(CliInput, ReadsOneWordOrTanruALineAndSkipsBlankLines) {
     SCOPED_TRACE(l.line);
     std::vector<std::string> arguments = {"make"};
     arguments.insert(arguments.end(), l.words.begin(), l.words.end());
-    EXPECT_EQ(WithDict({"make"}, l.line).out, WithDict(arguments).out);
+    EXPECT_EQ(WithoutEcho(WithDict({"make"}, l.line).out), WithDict(arguments).out);
   }
 }
 
@@ -146,8 +162,9 @@ TEST(CliUsage, RefusesWithTheUsageAndStatusTwo) {
       {{"split", "--dict"}, "--dict needs a file name"},
       {{"--dict=", "split"}, "--dict needs a file name"},
       {{"--cmavo", "--dict", "x", "split"}, "--dict and --cmavo cannot go together"},
-      {{"--explain", "split", "gerzda"}, "--explain goes with make, and not with --json"},
-      {{"--json", "--explain", "make", "dog", "nest"}, "--explain goes with make, and not with --json"},
+      {{"--explain", "define", "gerzda"}, "--explain goes with split and make, and not with --json"},
+      {{"--json", "--explain", "make", "dog", "nest"},
+       "--explain goes with split and make, and not with --json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);

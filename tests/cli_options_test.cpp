@@ -19,10 +19,13 @@ std::string Shown(const Options& o) {
     case Options::Action::Version: return "version";
     case Options::Action::UsageError: return "usage: " + o.problem;
   }
-  out += o.command == Command::Split ? "split" : "make";
+  out += o.command == Command::Split ? "split" : o.command == Command::Make ? "make" : "define";
   out += o.style == Style::Text ? " text" : o.style == Style::Explain ? " explain" : " json";
   if (o.search.named) out += " dict=" + *o.search.named;
   if (o.search.cmavo) out += " cmavo";
+  if (o.glossary) out += " glossary=" + *o.glossary;
+  if (o.listed) out += " listed";
+  if (ReadsGlossary(o)) out += " reads-glossary";
   for (std::string_view w : o.words) out += " [" + std::string(w) + "]";
   return out;
 }
@@ -34,7 +37,12 @@ TEST(ReadOptions, ReadsTheCommandItsWordsTheStyleAndTheDictionary) {
   } cases[] = {
       {{"split", "gerzda", "brivla"}, "run split text [gerzda] [brivla]"},
       {{"make", "dog", "--json", "nest"}, "run make json [dog] [nest]"},
-      {{"--explain", "make"}, "run make explain"},
+      {{"--explain", "make"}, "run make explain reads-glossary"},
+      {{"define", "gerzda", "--json"}, "run define json reads-glossary [gerzda]"},
+      {{"--listed", "split", "--glossary", "g.eng"}, "run split text glossary=g.eng listed reads-glossary"},
+      {{"--glossary=g.eng", "make"}, "run make text glossary=g.eng"},
+      {{"define", "--glossary"}, "usage: --glossary needs a file name"},
+      {{"--glossary=", "define"}, "usage: --glossary needs a file name"},
       {{"--dict", "a.eng", "split"}, "run split text dict=a.eng"},
       {{"--dict=a.eng", "--dict", "b.eng", "split"}, "run split text dict=b.eng"},
       {{"--dict=", "--dict=b.eng", "split"}, "run split text dict=b.eng"},
@@ -53,8 +61,9 @@ TEST(ReadOptions, ReadsTheCommandItsWordsTheStyleAndTheDictionary) {
       {{"--dict=", "split"}, "usage: --dict needs a file name"},
       {{"--dict", "", "--cmavo", "split"}, "usage: --dict needs a file name"},
       {{"--dict", "a", "--cmavo", "split"}, "usage: --dict and --cmavo cannot go together"},
-      {{"--explain", "split"}, "usage: --explain goes with make, and not with --json"},
-      {{"--explain", "--json", "make"}, "usage: --explain goes with make, and not with --json"},
+      {{"--explain", "split"}, "run split explain reads-glossary"},
+      {{"--explain", "define"}, "usage: --explain goes with split and make, and not with --json"},
+      {{"--explain", "--json", "make"}, "usage: --explain goes with split and make, and not with --json"},
   };
   for (const auto& c : cases) {
     std::string shown;

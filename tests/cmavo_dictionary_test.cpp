@@ -1,4 +1,4 @@
-// The committed dictionary with cmavo, data/cmavo/RAFDATA.ENG: that it is
+// The committed dictionary with cmavo, data/RAFDATA.ENG: that it is
 // what the converter makes of the three word lists, that it holds every
 // gismu line of the gismu dictionary and one line per cmavo with rafsi, and
 // that in both dictionaries every rafsi and keyword names one entry only.
@@ -26,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string GismuDictPath = KV_DATA_DIR "/RAFDATA.ENG";
-const std::string CmavoDictPath = KV_DATA_DIR "/cmavo/RAFDATA.ENG";
+const std::string GismuDictPath = KV_DATA_DIR "/gismu/RAFDATA.ENG";
+const std::string CmavoDictPath = KV_DATA_DIR "/RAFDATA.ENG";
 const std::string ListDir = "/usr/share/lojban/";
 
 std::string ReadBytes(const std::string& path) {

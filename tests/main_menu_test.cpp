@@ -87,8 +87,8 @@ class WatchedConsole : public MemoryConsole {
   std::vector<std::vector<std::string>> beforeModeChange;
 };
 
-std::string CommittedDictionary() {
-  std::ifstream in(KV_DATA_DIR "/RAFDATA.ENG", std::ios::binary);
+std::string CommittedDictionary(const char* file = KV_DATA_DIR "/gismu/RAFDATA.ENG") {
+  std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -201,6 +201,28 @@ TEST(TitleScreen, HasItsTwentyOneRowsInTheFrame) {
   EXPECT_NE(notices.find(std::string("version ") + std::string(ProgramVersion)), std::string::npos);
   EXPECT_NE(notices.find("public-domain"), std::string::npos);
   EXPECT_NE(notices.find("Lojban word lists"), std::string::npos);
+}
+
+// The notice counts what the default dictionary holds, as the program loads it.
+TEST(TitleScreen, CountsTheGismuAndCmavoOfTheDefaultDictionary) {
+  ProgramRun run(CommittedDictionary(KV_DATA_DIR "/RAFDATA.ENG"));
+  run.keyboard.script.Type("xQ");
+  run.Start();
+  ASSERT_GE(run.keyboard.sights.size(), 1u);
+  std::string notices;
+  for (int r = 5; r <= 18; ++r) {
+    const std::string inside = run.keyboard.sights[0].rows[r - 1].substr(4, 66);
+    notices += inside.substr(0, inside.find_last_not_of(' ') + 1) + " ";
+  }
+  int gismu = 0;
+  int cmavo = 0;
+  const Dictionary& loaded = run.state.lexicon.dictionary;
+  for (int i = 1; i <= loaded.Count(); ++i) (loaded.Entry(i).Gismu.size() == 5 ? gismu : cmavo) += 1;
+  EXPECT_EQ(gismu, 1342);
+  EXPECT_EQ(cmavo, 93);
+  const std::string counted =
+      "holds " + std::to_string(gismu) + " gismu and the " + std::to_string(cmavo) + " cmavo that have rafsi";
+  EXPECT_NE(notices.find(counted), std::string::npos) << notices;
 }
 
 TEST(TitleScreen, TheProgramWritesInCyanOnTheStartBackground) {

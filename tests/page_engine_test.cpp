@@ -75,7 +75,7 @@ class ShippedPageEngine : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     words::Result<PageEngine> opened =
-        PageEngine::Open(KV_DATA_DIR "/cmavo/RAFDATA.ENG", KV_DATA_DIR "/GLOSSARY.ENG");
+        PageEngine::Open(KV_DATA_DIR "/RAFDATA.ENG", KV_DATA_DIR "/GLOSSARY.ENG");
     ASSERT_TRUE(opened) << opened.Failure().message;
     engine_ = new PageEngine(std::move(opened).Value());
   }

@@ -1,5 +1,6 @@
-// The committed dictionary: that it is what the converter makes of the gismu
-// list, and that the program reads it as intended.
+// The committed dictionary of the gismu alone, data/gismu/RAFDATA.ENG: that
+// it is what the converter makes of the gismu list, and that the program
+// reads it as intended.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string RafdataPath = KV_DATA_DIR "/RAFDATA.ENG";
+const std::string RafdataPath = KV_DATA_DIR "/gismu/RAFDATA.ENG";
 const std::string GismuListPath = "/usr/share/lojban/gismu.txt";
 
 std::string ReadBytes(const std::string& path) {
@@ -62,7 +63,7 @@ TEST(RafdataFile, IsReproducedByteForByteFromTheGismuList) {
   fs::remove(out);
   const std::string committed = ReadBytes(RafdataPath);
   ASSERT_EQ(made.size(), committed.size());
-  EXPECT_TRUE(made == committed) << "data/RAFDATA.ENG differs from what make-rafdata makes of "
+  EXPECT_TRUE(made == committed) << "data/gismu/RAFDATA.ENG differs from what make-rafdata makes of "
                                  << GismuListPath;
 }
 

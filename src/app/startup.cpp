@@ -59,9 +59,9 @@ constexpr std::array<std::string_view, 9> NoticeRowsBelowVersion{
     "in each of them, * at the pause takes you back to the menu.",
     "",
     "The dictionary RAFDATA.ENG derives from the public-domain",
-    "Lojban word lists: the gismu list, as Debian ships it in the",
-    "package lojban-common.  It holds 1342 gismu, each with its",
-    "rafsi and one English keyword.",
+    "Lojban word lists, as Debian ships them in lojban-common.  It",
+    "holds 1342 gismu and the 93 cmavo that have rafsi, each with",
+    "its rafsi and one English keyword.",
     "Every lujvo formed gets a score; the higher the score,",
     "the better the lujvo.",
 };

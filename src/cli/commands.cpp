@@ -10,6 +10,7 @@
 #include "cli/input_lines.h"
 #include "cli/options.h"
 #include "lexicon/dictionary_location.h"
+#include "lexicon/glossary_location.h"
 #include "words/words.h"
 
 namespace kv::cli {
@@ -27,10 +28,12 @@ int UsageError(ByteSink& errors, std::string_view problem) {
 struct Session {
   words::Engine& engine;
   Style style;
+  bool marked;
   Output& out;
   words::SplitWord split;
   words::Ranking ranking;
   std::vector<std::string_view> words;
+  std::string echo;
 };
 
 // False when the word is rejected.
@@ -40,23 +43,37 @@ bool SplitOne(Session& s, std::string_view given) {
     WriteSplitError(s.out, s.style, word, *error);
     return false;
   }
-  WriteSplit(s.out, s.style, word, s.split);
+  WriteSplit(s.out, s.style, word, s.split, s.marked);
   return true;
 }
 
-// False when the tanru is rejected.
-bool MakeOne(Session& s, std::span<const std::string_view> words) {
-  // The text style shows only each lujvo's word and score.
+// False when the tanru is rejected; echo is what the # lines end with.
+bool MakeOne(Session& s, std::span<const std::string_view> words, std::string_view echo) {
+  const GivenTanru given{words, echo};
   if (const auto error = s.engine.Make(words, s.ranking, {.describe = s.style != Style::Text})) {
-    WriteMakeError(s.out, s.style, words, *error);
+    WriteMakeError(s.out, s.style, given, *error);
     return false;
   }
-  WriteRanking(s.out, s.style, s.ranking);
+  WriteRanking(s.out, s.style, s.ranking, given, s.marked);
+  return true;
+}
+
+// False when the word means nothing the glossary knows.  Cold, as all that
+// only define and the marks run (see formats.cpp).
+[[gnu::cold]] bool DefineOne(Session& s, std::string_view given) {
+  const std::string_view word = TrimBlanks(given);
+  const words::Result<words::Definition> defined = s.engine.Define(word);
+  if (!defined) {
+    WriteDefineError(s.out, s.style, word, defined.Failure());
+    return false;
+  }
+  WriteDefinition(s.out, s.style, defined.Value());
   return true;
 }
 
 // "soak up + dog" -> {"soak up", "dog"}; "big dog" -> {"big", "dog"}.
-void WordsOfLine(std::string_view line, std::vector<std::string_view>& words) {
+// True when the line was parted at "+".
+bool WordsOfLine(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
   const bool byPlus = line.find('+') != std::string_view::npos;
   for (;;) {
@@ -66,6 +83,33 @@ void WordsOfLine(std::string_view line, std::vector<std::string_view>& words) {
     if (end == std::string_view::npos) break;
     line.remove_prefix(end + 1);
   }
+  return byPlus;
+}
+
+// The tanru as the # lines name it: its words as read, joined as they were
+// parted, so that the TAB before it is the only one.
+void EchoOf(std::span<const std::string_view> words, bool byPlus, std::string& echo) {
+  echo.clear();
+  for (const std::string_view word : words) {
+    if (word.empty()) continue;
+    if (!echo.empty()) echo += byPlus ? " + " : " ";
+    for (const char c : word) echo += c == '\t' ? ' ' : c;
+  }
+}
+
+// The glossary for define, --listed and --explain: found as the dictionary
+// is, beside it first; false, with the messages written, when it cannot be read.
+[[gnu::cold]] bool UseGlossary(const Options& options, const DictionaryLocation& dictionary,
+                               words::Engine& engine, ByteSink& errors) {
+  GlossarySearch search;
+  search.named = options.glossary;
+  search.dictionary = dictionary.path;
+  const DictionaryLocation location = LocateGlossaryForThisProgram(search);
+  if (const auto error = engine.UseGlossary(location.path)) {
+    Complain(errors, DescribeGlossaryFailure(Program, location, error->message));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -83,25 +127,44 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     case Options::Action::UsageError: return UsageError(errors, options.problem);
     case Options::Action::Run: break;
   }
-  const bool split = options.command == Command::Split;
+  const Command command = options.command;
 
   const DictionaryLocation location = LocateDictionaryForThisProgram(options.search);
-  // split reads the index by rafsi, make the one by gismu.
-  words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = split, .make = !split});
+  // split and define read the index by rafsi, make the one by gismu.
+  words::Result<words::Engine> opened = words::Engine::Open(
+      location.path, {.split = command != Command::Make, .make = command == Command::Make});
   if (!opened) {
     Complain(errors, std::string(Program) + ": " + location.path + ": " + opened.Failure().message + '\n');
     Complain(errors, DescribePlacesTried(Program, location));
     return ExitUsage;
   }
-  Session session{opened.Value(), options.style, out, {}, {}, {}};
+  words::Engine& engine = opened.Value();
+  // Only what reads the glossary pays for it.
+  if (ReadsGlossary(options) && !UseGlossary(options, location, engine, errors)) return ExitUsage;
+  Session session{engine, options.style, options.listed || options.style == Style::Explain, out, {}, {}, {},
+                  {}};
 
+  const auto one = [&session, command](std::string_view given) {
+    if (command == Command::Split) return SplitOne(session, given);
+    if (command == Command::Define) return DefineOne(session, given);
+    return false;
+  };
   bool allAccepted = true;
   if (!options.words.empty()) {
-    if (split) {
-      for (const std::string_view w : options.words) allAccepted = SplitOne(session, w) && allAccepted;
+    if (command != Command::Make) {
+      for (const std::string_view w : options.words) allAccepted = one(w) && allAccepted;
     } else {
-      for (const std::string_view w : options.words) session.words.push_back(TrimBlanks(w));
-      allAccepted = MakeOne(session, session.words);
+      bool plus = false;
+      for (const std::string_view w : options.words) plus = plus || w.find('+') != std::string_view::npos;
+      // With a "+" anywhere, the words are parted there, as on a line.
+      std::string joined;
+      if (plus) {
+        for (const std::string_view w : options.words) (joined += w) += ' ';
+        WordsOfLine(joined, session.words);
+      } else {
+        for (const std::string_view w : options.words) session.words.push_back(TrimBlanks(w));
+      }
+      allAccepted = MakeOne(session, session.words, {});
     }
   } else {
     InputLines lines(input, out);
@@ -110,15 +173,17 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     while (!out.Failed() && lines.Next(line)) {
       if (TrimBlanks(line).empty()) continue;
       bool ok = false;
-      if (split) {
-        ok = SplitOne(session, line);
+      if (command != Command::Make) {
+        ok = one(line);
       } else {
-        WordsOfLine(line, tanru);
-        ok = MakeOne(session, tanru);
+        const bool byPlus = WordsOfLine(line, tanru);
+        EchoOf(tanru, byPlus, session.echo);
+        ok = MakeOne(session, tanru, session.echo);
       }
       allAccepted = ok && allAccepted;
     }
   }
+  if (options.style == Style::Explain) WriteScoreReasons(out);
   return allAccepted ? ExitOk : ExitRejected;
 }
 

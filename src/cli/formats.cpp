@@ -75,9 +75,49 @@ void WriteTerms(Output& out, const words::ScoreTerms& t) {
       << t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
 }
 
+// The functions marked cold write meanings, marks and reasons, which plain
+// split and make never do: kept small and out of the way of their code.
+[[gnu::cold]] Json ListingsJson(const std::vector<words::Listing>& listings) {
+  Json all = Json::array();
+  for (const words::Listing& l : listings) {
+    Json one{{"tanru", l.tanru}, {"definition", l.definition}, {"places", l.places}};
+    if (!l.placesRead.empty()) one["places read"] = l.placesRead;
+    all.push_back(std::move(one));
+  }
+  return all;
+}
+
+[[gnu::cold]] void AddMark(Json& object, const words::Lujvo& lujvo) {
+  object["listed"] = !lujvo.listings.empty();
+  if (!lujvo.listings.empty()) object["listings"] = ListingsJson(lujvo.listings);
+}
+
+// The last column of a marked line: "listed" or "unlisted"; explained, the
+// list's definitions too.
+[[gnu::cold]] void WriteMark(Output& out, Style style, const words::Lujvo& lujvo) {
+  out << '\t';
+  if (lujvo.listings.empty()) {
+    out << "unlisted";
+    return;
+  }
+  out << "listed";
+  if (style != Style::Explain) return;
+  out << ": ";
+  WriteJoined(out, lujvo.listings, " | ",
+              [](const words::Listing& l) -> const std::string& { return l.definition; });
+}
+
+// The rafsi, forms and hyphens, then the score's terms, tab-separated.
+void WriteExplained(Output& out, const words::Lujvo& lujvo) {
+  out << '\t';
+  WriteParts(out, lujvo.parts);
+  out << '\t';
+  WriteTerms(out, lujvo.terms);
+}
+
 }  // namespace
 
-void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split) {
+void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split, bool marked) {
   if (style == Style::Json) {
     Json object{{"word", word}};
     if (!split.lujvo.parts.empty()) object.update(PartsJson(split.lujvo.parts));
@@ -90,6 +130,7 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
     object["keywords"] = keywords;
     object["gismu"] = gismu;
     object["score"] = split.lujvo.score;
+    if (marked) AddMark(object, split.lujvo);
     WriteJson(out, object);
     return;
   }
@@ -100,6 +141,11 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
   WriteJoined(out, split.tanru, " + ", [](const words::Entry& e) -> const std::string& { return e.keyword; });
   out << '\t';
   WriteJoined(out, split.tanru, " + ", [](const words::Entry& e) -> const std::string& { return e.gismu; });
+  if (style == Style::Explain) {
+    out << '\t' << split.lujvo.score;
+    WriteExplained(out, split.lujvo);
+  }
+  if (marked) WriteMark(out, style, split.lujvo);
   out << '\n';
 }
 
@@ -111,8 +157,11 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
   }
 }
 
-void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
+void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const GivenTanru& given,
+                  bool marked) {
   if (style == Style::Json) {
+    Json tanru = Json::array();
+    for (std::string_view word : given.words) tanru.push_back(word);
     Json keywords = Json::array();
     Json gismu = Json::array();
     for (const words::Entry& entry : ranking.tanru) {
@@ -124,34 +173,145 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
       Json one{{"word", l.word}, {"score", l.score}};
       one.update(PartsJson(l.parts));
       one["terms"] = TermsJson(l.terms);
+      if (marked) AddMark(one, l);
       lujvo.push_back(std::move(one));
     }
-    WriteJson(out,
-              Json{{"keywords", keywords}, {"gismu", gismu}, {"count", ranking.formed}, {"lujvo", lujvo}});
+    WriteJson(out, Json{{"tanru", tanru},
+                        {"keywords", keywords},
+                        {"gismu", gismu},
+                        {"count", ranking.formed},
+                        {"lujvo", lujvo}});
     return;
   }
-  out << "# " << ranking.formed << '\n';
+  out << "# " << ranking.formed;
+  if (!given.echo.empty()) out << '\t' << given.echo;
+  out << '\n';
   for (const words::Lujvo& l : ranking.lujvo) {
     out << l.word << '\t' << l.score;
-    if (style == Style::Explain) {
-      out << '\t';
-      WriteParts(out, l.parts);
-      out << '\t';
-      WriteTerms(out, l.terms);
+    if (style == Style::Explain) WriteExplained(out, l);
+    if (marked) WriteMark(out, style, l);
+    out << '\n';
+  }
+}
+
+void WriteMakeError(Output& out, Style style, const GivenTanru& given, const words::Error& error) {
+  if (style == Style::Json) {
+    Json words = Json::array();
+    for (std::string_view word : given.words) words.push_back(word);
+    WriteJson(out, Json{{"tanru", words}, {"error", error.message}});
+  } else {
+    out << "# error\t" << error.message;
+    if (!given.echo.empty()) out << '\t' << given.echo;
+    out << '\n';
+  }
+}
+
+namespace {
+
+[[gnu::cold]] Json GlossJson(const words::Gloss& g) {
+  if (g.cmavo) {
+    return Json{{"kind", "cmavo"},
+                {"selmaho", g.selmaho},
+                {"gloss", g.keyword},
+                {"definition", g.definition},
+                {"notes", g.notes}};
+  }
+  return Json{{"kind", "gismu"},
+              {"keyword", g.keyword},
+              {"hint", g.hint},
+              {"definition", g.definition},
+              {"notes", g.notes}};
+}
+
+// "gismu<TAB>dog<TAB>x1 is a dog ..." or "cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SE"
+[[gnu::cold]] void WriteGloss(Output& out, const words::Gloss& g) {
+  out << (g.cmavo ? "cmavo" : "gismu") << '\t' << g.keyword << '\t' << g.definition;
+  if (g.cmavo) out << '\t' << g.selmaho;
+}
+
+}  // namespace
+
+[[gnu::cold]] void WriteDefinition(Output& out, Style style, const words::Definition& d) {
+  if (style == Style::Json) {
+    Json object{{"word", d.word}};
+    if (d.gloss) {
+      object.update(GlossJson(*d.gloss));
+      object["rafsi"] = d.rafsi;
+    }
+    if (!d.listings.empty() || d.split) {
+      object["lujvo"] = Json{{"listed", !d.listings.empty()}, {"listings", ListingsJson(d.listings)}};
+    }
+    if (d.split) {
+      Json parts = Json::array();
+      for (std::size_t i = 0; i < d.split->tanru.size(); ++i) {
+        const words::Part& part = d.split->lujvo.parts.at(i);
+        Json one{{"rafsi", part.rafsi},
+                 {"form", std::string(part.form.name)},
+                 {"hyphen", part.hyphen},
+                 {"word", d.split->tanru[i].gismu}};
+        if (d.parts.at(i)) {
+          one.update(GlossJson(*d.parts[i]));
+        } else {
+          one["keyword"] = d.split->tanru[i].keyword;
+        }
+        parts.push_back(std::move(one));
+      }
+      object["lujvo"]["parts"] = std::move(parts);
+    }
+    WriteJson(out, object);
+    return;
+  }
+  if (d.gloss) {
+    out << d.word << '\t';
+    WriteGloss(out, *d.gloss);
+    out << '\t';
+    WriteJoined(out, d.rafsi, " ", [](const std::string& r) -> const std::string& { return r; });
+    out << '\n';
+  }
+  for (const words::Listing& l : d.listings) {
+    out << d.word << "\tlujvo\t" << l.tanru << '\t' << l.definition << '\t' << words::ShowPlaces(l) << '\n';
+  }
+  if (!d.split) return;
+  if (d.listings.empty()) {
+    out << d.word << "\tunlisted lujvo\t";
+    WriteJoined(out, d.split->tanru, "+",
+                [](const words::Entry& e) -> const std::string& { return e.gismu; });
+    out << '\n';
+  }
+  for (std::size_t i = 0; i < d.split->tanru.size(); ++i) {
+    const words::Entry& entry = d.split->tanru[i];
+    out << d.word << '\t' << d.split->lujvo.parts.at(i).rafsi << '\t' << entry.gismu << '\t';
+    if (d.parts.at(i)) {
+      WriteGloss(out, *d.parts[i]);
+    } else {
+      out << "word\t" << entry.keyword << '\t';  // the glossary lacks it: the dictionary's keyword
     }
     out << '\n';
   }
 }
 
-void WriteMakeError(Output& out, Style style, std::span<const std::string_view> words,
-                    const words::Error& error) {
-  if (style == Style::Json) {
-    Json given = Json::array();
-    for (std::string_view word : words) given.push_back(word);
-    WriteJson(out, Json{{"tanru", given}, {"error", error.message}});
-  } else {
-    out << "# error\t" << error.message << '\n';
+[[gnu::cold]] void WriteDefineError(Output& out, Style style, std::string_view word,
+                                    const words::Error& error) {
+  WriteSplitError(out, style, word, error);
+}
+
+[[gnu::cold]] void WriteScoreReasons(Output& out) {
+  out << "# The score: higher is better.  It is 32500 minus the lujvo score of The\n"
+         "# Complete Lojban Language, where lower is better, so both rank alike.  Each\n"
+         "# term outweighs those after it unless they differ ten times as much:\n"
+         "# length: 1000 for each character short of 32: shorter lujvo first, above all\n"
+         "# apostrophes: 500 for each, so that an apostrophe weighs half a letter\n"
+         "# hyphens: 100 for each of 5 hyphens not used: then fewer hyphens\n"
+         "# rafsi forms: 10 a point of each rafsi's form: then the more pleasing rafsi\n"
+         "#  ";
+  // The forms from the most pleasing down.
+  for (int weight = 8; weight >= 1; --weight) {
+    for (const words::FormScoring& form : words::ScoredForms()) {
+      if (form.weight == weight) out << ' ' << form.form.name << ' ' << form.weight;
+    }
   }
+  out << "\n"
+         "# vowels: 1 for each vowel, y not counted: last, more vowels\n";
 }
 
 }  // namespace kv::cli

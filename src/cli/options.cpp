@@ -10,45 +10,82 @@ namespace {
 
 constexpr std::string_view Help =
     "\n"
-    "split  breaks each lujvo into its rafsi, checks that the rules build exactly\n"
-    "       that word, and prints\n"
-    "         WORD<TAB>RAFSI ...<TAB>KEYWORD + KEYWORD ...<TAB>gismu + gismu ...\n"
-    "       or  WORD<TAB>error<TAB>MESSAGE.  The word may be in any case.\n"
-    "make   forms every lujvo of the tanru given (2 to 6 words, each an English\n"
-    "       keyword or a gismu or cmavo of the dictionary, in any case) and prints\n"
-    "       # COUNT  and then the best 32 as  LUJVO<TAB>SCORE,  best first; or\n"
-    "       # error<TAB>MESSAGE.  A word that is both a keyword and a gismu is\n"
-    "       read as the keyword.\n"
+    "split   breaks each lujvo into its rafsi, checks that the rules build exactly\n"
+    "        that word, and prints\n"
+    "          WORD<TAB>RAFSI ...<TAB>KEYWORD + KEYWORD ...<TAB>gismu + gismu ...\n"
+    "        or  WORD<TAB>error<TAB>MESSAGE.  The word may be in any case.\n"
+    "make    forms every lujvo of the tanru given (2 to 6 words, each an English\n"
+    "        keyword or a gismu or cmavo of the dictionary, in any case) and prints\n"
+    "        # COUNT  and then the best 32 as  LUJVO<TAB>SCORE,  best first; or\n"
+    "        # error<TAB>MESSAGE.  A word that is both a keyword and a gismu is\n"
+    "        read as the keyword.\n"
+    "define  says what each word means, from the official word lists:\n"
+    "          WORD<TAB>gismu<TAB>KEYWORD<TAB>DEFINITION<TAB>RAFSI ...\n"
+    "          WORD<TAB>cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SELMAHO<TAB>RAFSI ...\n"
+    "          WORD<TAB>lujvo<TAB>TANRU<TAB>DEFINITION<TAB>PLACES   (each listing)\n"
+    "          WORD<TAB>unlisted lujvo<TAB>gismu+gismu ...\n"
+    "        and for a lujvo, listed or not, a line for each of its parts: the\n"
+    "        word, the part's rafsi, then the part's own line but its rafsi:\n"
+    "          WORD<TAB>RAFSI<TAB>GISMU<TAB>gismu<TAB>KEYWORD<TAB>DEFINITION\n"
+    "        or  WORD<TAB>error<TAB>MESSAGE.  The places of a lujvo read\n"
+    "        x1 = zdani1; x2 = zdani2 = gerku1: which places of its parts each is.\n"
     "\n"
-    "Without words, standard input is read, one lujvo or one tanru a line; the\n"
-    "words of a tanru are separated by '+' when the line holds one (for keywords\n"
-    "with blanks: soak up + dog), else by blanks.  Blank lines are skipped.\n"
+    "Without words, standard input is read, one lujvo, word or tanru a line;\n"
+    "the words of a tanru are separated by '+' when the line holds one (for\n"
+    "keywords with blanks: soak up + dog), else by blanks.  Blank lines are\n"
+    "skipped.  On the command line too, make parts its words at '+' when any\n"
+    "holds one: make \"soak up + dog\".  Reading standard input, make names the\n"
+    "tanru at the end of its # lines:  # COUNT<TAB>TANRU  and\n"
+    "# error<TAB>MESSAGE<TAB>TANRU  (the count and the message keep their place).\n"
+    "\n"
+    "The score: higher is better.  It is 32500 minus the lujvo score of The\n"
+    "Complete Lojban Language, where lower is better, so both rank alike.\n"
     "\n"
     "--dict FILE  the dictionary to read.  Without it: $KORVANTELIX_DICT when\n"
     "             set, else RAFDATA.ENG in the current directory, else the copy\n"
     "             installed with the program.\n"
-    "--cmavo      the dictionary that holds the cmavo with rafsi as well, as\n"
-    "             installed with the program.\n"
+    "--cmavo      the dictionary installed with the program, whatever the\n"
+    "             variable and the current directory hold: the one with the\n"
+    "             93 cmavo that have rafsi as well as the gismu.  The gismu\n"
+    "             alone are installed in gismu/RAFDATA.ENG beside it.\n"
+    "--glossary FILE  what the words mean (GLOSSARY.ENG).  Without it:\n"
+    "             $KORVANTELIX_GLOSSARY when set, else GLOSSARY.ENG beside the\n"
+    "             dictionary, else the copy installed with the program.  Read\n"
+    "             by define, --listed and --explain only.\n"
+    "--listed     (split, make) a last column on each lujvo: listed when the\n"
+    "             official list has it, else unlisted.\n"
     "--json       one JSON object a line instead: for split the word, its rafsi\n"
     "             with their forms, the hyphen after each, their keywords and\n"
-    "             gismu, and the score; for make the tanru, the count and the\n"
-    "             listed lujvo, each with its rafsi, hyphens and score terms.\n"
+    "             gismu, and the score; for make the tanru as given, its\n"
+    "             keywords and gismu, the count and the lujvo shown, each with\n"
+    "             its rafsi, hyphens and score terms; for define the word and\n"
+    "             what it means.  With --listed, \"listed\" and the listings.\n"
     "             An object with \"error\" for a word or tanru rejected.\n"
-    "--explain    (make) after each lujvo and score, its rafsi with their forms\n"
-    "             and hyphens, and the terms that make the score:\n"
-    "               1000 * (32 - length) + 500 * apostrophes\n"
-    "               + 100 * (5 - hyphens) + 10 * rafsi forms + vowels\n"
+    "--explain    (split, make) after each lujvo and score, its rafsi with\n"
+    "             their forms and hyphens, the terms that make the score and\n"
+    "             whether the official list has the lujvo (with its meaning):\n"
+    "               1000 * (32 - length)     shorter lujvo first, above all\n"
+    "               + 500 * apostrophes      so an apostrophe weighs half a letter\n"
+    "               + 100 * (5 - hyphens)    then fewer hyphens\n"
+    "               + 10 * rafsi forms       then the more pleasing rafsi\n"
+    "               + vowels                 last, more vowels\n"
     "             where length counts every character, apostrophes the rafsi\n"
     "             of the form CV'V, and rafsi forms and vowels are sums over the\n"
     "             rafsi of these weights:\n";
 
 constexpr std::string_view HelpEnd =
+    "             Each term outweighs the ones below it unless they differ ten\n"
+    "             times as much.  The output ends with these reasons.\n"
     "\n"
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
-    "rejected, 2 for a wrong usage, a dictionary that cannot be read, output\n"
-    "that cannot be written or too little memory.\n";
+    "rejected, 2 for a wrong usage, a dictionary or glossary that cannot be\n"
+    "read, output that cannot be written or too little memory.\n";
 
 }  // namespace
+
+bool ReadsGlossary(const Options& options) {
+  return options.command == Command::Define || options.listed || options.style == Style::Explain;
+}
 
 std::string HelpText() {
   std::string text(Usage);
@@ -89,6 +126,17 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
         options.search.named = std::string(file);
       } else if (arg == "--cmavo") {
         options.search.cmavo = true;
+      } else if (arg == "--glossary" || arg.starts_with("--glossary=")) {
+        if (arg == "--glossary") {
+          if (i + 1 >= arguments.size()) return refuse("--glossary needs a file name");
+          file = arguments[++i];
+        } else {
+          file = arg.substr(std::string_view("--glossary=").size());
+        }
+        if (file.empty()) return refuse("--glossary needs a file name");
+        options.glossary = std::string(file);
+      } else if (arg == "--listed") {
+        options.listed = true;
       } else if (arg == "--json") {
         json = true;
       } else if (arg == "--explain") {
@@ -103,13 +151,16 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
     }
   }
   if (!command) return refuse("no command given");
-  if (*command != "split" && *command != "make") return refuse("unknown command " + std::string(*command));
+  if (*command != "split" && *command != "make" && *command != "define")
+    return refuse("unknown command " + std::string(*command));
   const DictionarySearch& search = options.search;
   if (search.named && search.named->empty()) return refuse(std::string(DictNeedsName));
   if (search.named && search.cmavo) return refuse("--dict and --cmavo cannot go together");
-  options.command = *command == "split" ? Command::Split : Command::Make;
-  if (explain && (options.command == Command::Split || json)) {
-    return refuse("--explain goes with make, and not with --json");
+  options.command = *command == "split"  ? Command::Split
+                    : *command == "make" ? Command::Make
+                                         : Command::Define;
+  if (explain && (options.command == Command::Define || json)) {
+    return refuse("--explain goes with split and make, and not with --json");
   }
   options.style = json ? Style::Json : explain ? Style::Explain : Style::Text;
   return options;

@@ -13,9 +13,8 @@ constexpr std::string_view FileName = "RAFDATA.ENG";
 
 DictionaryPlace Named(const std::string& path, std::string why) { return {path, path, std::move(why)}; }
 
-DictionaryPlace Beside(const std::string& directory, bool cmavo, std::string why) {
-  const std::string file = AppendPath(cmavo ? AppendPath(directory, "cmavo") : directory, FileName);
-  return Named(NormalPath(file), std::move(why));
+DictionaryPlace Beside(const std::string& directory, std::string why) {
+  return Named(NormalPath(AppendPath(directory, FileName)), std::move(why));
 }
 
 }  // namespace
@@ -49,17 +48,17 @@ DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileEx
   };
   if (!search.cmavo) {
     const std::string here = search.currentDirectory.empty() ? "." : search.currentDirectory;
-    if (there({std::string(FileName), Beside(here, false, "").shown, "the current directory"})) {
+    if (there({std::string(FileName), Beside(here, "").shown, "the current directory"})) {
       return location;
     }
   }
   if (!search.executable.empty()) {
     const std::string programDir = ParentPath(search.executable);
-    if (there(Beside(AppendPath(AppendPath(ParentPath(programDir), "share"), "korvantelix"), search.cmavo,
+    if (there(Beside(AppendPath(AppendPath(ParentPath(programDir), "share"), "korvantelix"),
                      "installed with the program"))) {
       return location;
     }
-    if (there(Beside(AppendPath(programDir, "data"), search.cmavo, "the build tree"))) return location;
+    if (there(Beside(AppendPath(programDir, "data"), "the build tree"))) return location;
   }
   // Nowhere: the first place is read and fails there.
   if (first) location.path = *first;

@@ -9,7 +9,11 @@
 //   5. the build tree: data/ beside the executable.
 // A file named by 1 or 2 is taken whether it exists or not, so a mistyped
 // name is reported instead of quietly replaced by another dictionary.
-// The cmavo dictionary has only the places 4 and 5, in cmavo/ of each.
+// The default dictionary holds the cmavo that have rafsi as well as the
+// gismu; the one with gismu alone lies in gismu/ of places 4 and 5, for
+// --dict to name.  Asked for the cmavo (--cmavo), the search looks only at
+// the places 4 and 5, so that a script gets the installed dictionary with
+// cmavo whatever the current directory or the variable holds.
 #pragma once
 
 #include <functional>
@@ -27,7 +31,7 @@ inline constexpr std::string_view DictionaryVariable = "KORVANTELIX_DICT";
 struct DictionarySearch {
   std::optional<std::string> named;     // --dict FILE
   std::optional<std::string> variable;  // the value of $KORVANTELIX_DICT, when set
-  bool cmavo = false;                   // the cmavo dictionary instead of the default one
+  bool cmavo = false;                   // the installed dictionary with cmavo, nothing else
   std::string currentDirectory;         // only to name the place in messages; may be empty
   std::string executable;               // the program's real path; empty when unknown
 };

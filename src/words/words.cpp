@@ -10,6 +10,7 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/glossary.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
@@ -18,6 +19,7 @@
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
 #include "platform/text_file.h"
+#include "words/cmavo_rafsi.h"
 
 namespace kv::words {
 
@@ -102,6 +104,39 @@ void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out) {
   }
 }
 
+// A rafsi or word the dictionary lacks: the first component the lookup left
+// without its gismu.
+const TanruComponent* FirstMissing(const TanruRecord& tanru) {
+  for (int i = 1; i <= tanru.Count; ++i) {
+    if (tanru.Components[i].Gismu.empty()) return &tanru.Components[i];
+  }
+  return nullptr;
+}
+
+// Functions marked cold run only for meanings and refusals: the compiler
+// makes them small and keeps them apart from the code of every split and
+// make, whose memory counts the executable's pages it touches.
+
+// A dictionary without the cmavo: the message says whose rafsi, or which
+// cmavo, the word needs, and where it is.
+[[gnu::cold]] std::string WithCmavoHint(std::string message, const TanruRecord& tanru, bool byRafsi) {
+  if (!message.starts_with("Cannot find ")) return message;
+  const TanruComponent* missing = FirstMissing(tanru);
+  if (missing == nullptr) return message;
+  std::string word;
+  CopyLower(word, TrimBlanks(byRafsi ? missing->Rafsi[1].view() : missing->Keyword.view()));
+  if (byRafsi) {
+    if (const auto cmavo = CmavoOfRafsi(word)) {
+      message += ": it is the rafsi of the cmavo ";
+      message += *cmavo;
+      message += "; the default dictionary has it";
+    }
+  } else if (IsCmavoWithRafsi(word)) {
+    message += ": " + word + " is a cmavo with rafsi; the default dictionary has it";
+  }
+  return message;
+}
+
 // The engine's start-up; a file that fails ends the load with the message
 // the full-screen program would show.
 std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_view name,
@@ -110,6 +145,43 @@ std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_
     return Error{failed->message.empty() ? "cannot be read" : failed->message};
   }
   return std::nullopt;
+}
+
+void FillListings(const Glossary* glossary, std::string_view word, std::vector<Listing>& out) {
+  out.clear();
+  if (glossary == nullptr) return;
+  for (LujvoGloss& found : glossary->FindLujvo(word)) {
+    Listing& to = out.emplace_back();
+    to.tanru = std::move(found.Tanru);
+    to.definition = std::move(found.Definition);
+    to.places = std::move(found.Places);
+    to.placesRead = ReadPlaces(to.places);
+  }
+}
+
+[[gnu::cold]] std::optional<Gloss> GlossOf(const Glossary& glossary, std::string_view word) {
+  std::optional<WordGloss> found = glossary.FindWord(word);
+  if (!found) return std::nullopt;
+  return Gloss{std::move(found->Word),    found->IsCmavo,
+               std::move(found->Keyword), std::move(found->Hint),
+               std::move(found->Selmaho), std::move(found->Definition),
+               std::move(found->Notes)};
+}
+
+// The rafsi of the dictionary's entry for this gismu or cmavo, in the
+// order of its slots.
+[[gnu::cold]] std::vector<std::string> RafsiOfWord(const Dictionary& dictionary, std::string_view word) {
+  std::vector<std::string> rafsi;
+  if (word.size() > Text5::Capacity) return rafsi;
+  const Text5 key = Text5(ToUpper(word).view());
+  for (const GismuEntry& e : dictionary.Entries) {
+    if (e.Gismu != key) continue;
+    for (std::size_t k = 1; k <= RafsiSlotCount; ++k) {
+      if (e.Form[k] != FormEmpty) rafsi.emplace_back(TrimRight(e.Rafsi[k]).view());
+    }
+    break;
+  }
+  return rafsi;
 }
 
 }  // namespace
@@ -124,6 +196,7 @@ struct Engine::State {
   // The buffers of the lujvo a shorter list dropped, for a longer one.
   std::vector<std::string> spareWords;
   std::vector<std::vector<Part>> spareParts;
+  std::optional<Glossary> glossary;  // read when a caller asks for meanings
 };
 
 namespace {
@@ -188,7 +261,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   w.TypedWord.AssignPrefix(lower, word.size());
   TurnError error;
   TranslateLujvo(state_->lexicon, w, error);
-  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  if (error.ErrorFlag) return Error{WithCmavoHint(error.ErrorText.str(), w.Tanru, true)};
 
   into.word.assign(word);
   if (w.Candidates.Count > 0) {
@@ -198,6 +271,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   }
   into.lujvo.score = w.TypedWordScore;
   FillTanru(w.Tanru, into.tanru);
+  FillListings(state_->glossary ? &*state_->glossary : nullptr, into.lujvo.word, into.lujvo.listings);
   return std::nullopt;
 }
 
@@ -230,7 +304,7 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   TurnError error;
   TakeKeywords(words, w.Tanru, error);
   GenerateLujvoFromWords(state_->lexicon, w, error);
-  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  if (error.ErrorFlag) return Error{WithCmavoHint(error.ErrorText.str(), w.Tanru, false)};
 
   if (options.describe) {
     FillTanru(w.Tanru, into.tanru);
@@ -240,6 +314,7 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
   into.formed = w.LujvoFormedCount;
   ResizeKeepingBuffers(into.lujvo, static_cast<std::size_t>(w.Candidates.Count), state_->spareWords,
                        state_->spareParts);
+  const Glossary* glossary = state_->glossary ? &*state_->glossary : nullptr;
   for (int j = 1; j <= w.Candidates.Count; ++j) {
     Lujvo& lujvo = into.lujvo[static_cast<std::size_t>(j - 1)];
     if (options.describe) {
@@ -250,8 +325,41 @@ std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranki
       lujvo.parts.clear();
       lujvo.terms = ScoreTerms{};
     }
+    FillListings(glossary, lujvo.word, lujvo.listings);
   }
   return std::nullopt;
+}
+
+[[gnu::cold]] std::optional<Error> Engine::UseGlossary(const std::string& path) {
+  GlossaryReading reading = ReadGlossaryFile(path);
+  if (!reading.glossary) return Error{std::move(reading.error)};
+  state_->glossary = std::move(reading.glossary);
+  return std::nullopt;
+}
+
+bool Engine::HasGlossary() const { return state_->glossary.has_value(); }
+
+[[gnu::cold]] Result<Definition> Engine::Define(std::string_view word) {
+  if (!state_->glossary) return Error{"the engine has no glossary"};
+  const Glossary& glossary = *state_->glossary;
+  Definition defined;
+  defined.word.assign(TrimBlanks(word));
+  defined.gloss = GlossOf(glossary, defined.word);
+  if (defined.gloss) defined.rafsi = RafsiOfWord(state_->lexicon.dictionary, defined.gloss->word);
+  std::string listed = defined.word;
+  if (!listed.empty() && listed.front() == '.') listed.erase(0, 1);
+  FillListings(&glossary, listed, defined.listings);
+  if (defined.gloss) return defined;
+
+  SplitWord split;
+  if (auto error = Split(listed, split)) {
+    if (!defined.listings.empty()) return defined;
+    return Error{"Not a gismu, cmavo or listed lujvo; as a lujvo: " + error->message};
+  }
+  defined.parts.reserve(split.tanru.size());
+  for (const Entry& part : split.tanru) defined.parts.push_back(GlossOf(glossary, part.gismu));
+  defined.split = std::move(split);
+  return defined;
 }
 
 }  // namespace kv::words

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "words/meanings.h"
 #include "words/result.h"
 
 namespace kv {
@@ -75,6 +76,9 @@ struct Lujvo {
   int score = 0;
   std::vector<Part> parts;  // one per word of the tanru, in order
   ScoreTerms terms;
+  // Where the official list has the lujvo, each of its listings; filled only
+  // by an engine that uses a glossary (see UseGlossary).
+  std::vector<Listing> listings;
 };
 
 // A word split into its rafsi: the lujvo the rules build from them (which
@@ -83,6 +87,19 @@ struct SplitWord {
   std::string word;  // as given, without the blanks around it
   Lujvo lujvo;
   std::vector<Entry> tanru;
+};
+
+// What a word means: a gismu or cmavo with its gloss and rafsi; a listed
+// lujvo with its listings; a lujvo, listed or not, with its parts.
+struct Definition {
+  std::string word;                // as given, without the blanks around it
+  std::optional<Gloss> gloss;      // the word is a gismu or a cmavo
+  std::vector<std::string> rafsi;  // of that gismu or cmavo, as the dictionary has them
+  std::vector<Listing> listings;   // the word is a lujvo of the official list
+  // Not tried for a gismu or cmavo: the word split as a lujvo, and the
+  // gloss of each word of its tanru (none for a word the glossary lacks).
+  std::optional<SplitWord> split;
+  std::vector<std::optional<Gloss>> parts;
 };
 
 // The lujvo of a tanru: how many the rules form, and the best of them, best
@@ -131,6 +148,18 @@ class Engine {
   Result<Ranking> Make(std::span<const std::string_view> words, MakeOptions options = {});
   Result<Ranking> Make(std::initializer_list<std::string_view> words, MakeOptions options = {});
   std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into, MakeOptions options = {});
+
+  // Reads a glossary (GLOSSARY.ENG's format): from then on Split and Make
+  // give each lujvo its listings, and Define can be called.  The error
+  // names the file and what is wrong with it.
+  std::optional<Error> UseGlossary(const std::string& path);
+  [[nodiscard]] bool HasGlossary() const;
+
+  // A gismu, cmavo or lujvo (in any case, a pause dot before it allowed):
+  // what the glossary says it means.  A lujvo is split, so the engine must
+  // be opened for split.  An error for a word that is no gismu, cmavo or
+  // listed lujvo and does not split, or without a glossary.
+  Result<Definition> Define(std::string_view word);
 
  private:
   struct State;

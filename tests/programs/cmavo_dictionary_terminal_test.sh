@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The full-screen program started in data/cmavo/, on the dictionary that
+# The full-screen program started in data/, on the default dictionary, which
 # adds the cmavo to the gismu (1435 entries, 4225 rafsi): it starts, reads a
 # lujvo with a cmavo's rafsi, forms the lujvo of a tanru with a cmavo, and
 # drills one turn, on the same screens as with the gismu alone.
@@ -13,7 +13,7 @@ term_require_tmux
 
 program="$BUILD_DIR/korvantelix"
 cli="$BUILD_DIR/korvantelix-cli"
-data="$SOURCE_DIR/data/cmavo"
+data="$SOURCE_DIR/data"
 require_built "$program"
 [[ -f "$data/RAFDATA.ENG" ]] || { echo "FAIL: $data/RAFDATA.ENG is missing"; exit 1; }
 

@@ -2,7 +2,7 @@
 # Where both programs find their dictionary: --dict, then $KORVANTELIX_DICT,
 # then RAFDATA.ENG in the current directory, then the copy installed beside
 # the program, then the build tree's data/; a named file is never replaced
-# by another; --cmavo looks only in the cmavo places.  Each place holds a
+# by another; --cmavo looks only in the last two.  Each place holds a
 # copy of the real dictionary whose keyword for gerku tells the places apart.
 #   dictionary_lookup_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
@@ -37,8 +37,6 @@ tagged "$work/variable.eng" variable
 tagged "$work/here/RAFDATA.ENG" here
 tagged "$prefix/share/korvantelix/RAFDATA.ENG" installed
 tagged "$prefix/bin/data/RAFDATA.ENG" buildtree
-tagged "$prefix/share/korvantelix/cmavo/RAFDATA.ENG" cmavoinstalled
-tagged "$prefix/bin/data/cmavo/RAFDATA.ENG" cmavobuildtree
 
 # keyword_seen WHAT DIR EXPECTED [ENV...] -- [ARGS...]: split gerzda from DIR and
 # check which copy answered.
@@ -71,10 +69,12 @@ mkdir -p "$work/links"
 ln -s "$cli" "$work/links/korvantelix-cli"
 out=$(cd "$work/empty" && env -u KORVANTELIX_DICT "$work/links/korvantelix-cli" split gerzda 2>&1)
 [[ "$out" == *"INSTALLED + NEST"$'\t'* ]] || fail "through a link: got [$out]"
-# The cmavo dictionary: its own places only, whatever the others say.
-keyword_seen "--cmavo: installed" "$work/here" cmavoinstalled KORVANTELIX_DICT="$work/variable.eng" -- --cmavo
-rm "$prefix/share/korvantelix/cmavo/RAFDATA.ENG"
-keyword_seen "--cmavo: build tree" "$work/here" cmavobuildtree -- --cmavo
+# --cmavo: the dictionary with cmavo as installed or in the build tree,
+# whatever the variable and the current directory say.
+keyword_seen "--cmavo: installed" "$work/here" installed KORVANTELIX_DICT="$work/variable.eng" -- --cmavo
+mv "$prefix/share/korvantelix/RAFDATA.ENG" "$work/set-aside.eng"
+keyword_seen "--cmavo: build tree" "$work/here" buildtree -- --cmavo
+mv "$work/set-aside.eng" "$prefix/share/korvantelix/RAFDATA.ENG"
 
 # --- a named file must be there: no falling through ----------------------------
 # expect_refused WHAT STATUS STDERR-LINES [ENV...] -- [ARGS...], run from here/.

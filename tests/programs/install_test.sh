@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary DESTDIR: the files land where they should,
 # the installed programs run from an unrelated directory (the full-screen one
-# to its menu and out, the CLI on a word, --cmavo on the installed cmavo
-# dictionary), the manual pages render without a warning, the install still
+# to its menu and out, the CLI on words of gismu and cmavo, --cmavo past a
+# dictionary in the current directory), the manual pages render without a warning, the install still
 # works once moved, and the uninstall step takes everything away again.
 #   install_test.sh RELEASE_TREE SOURCE_DIR
 set -uo pipefail
@@ -39,11 +39,9 @@ share/doc/korvantelix/changelog.gz
 share/doc/korvantelix/copyright
 share/korvantelix/GLOSSARY.ENG
 share/korvantelix/RAFDATA.ENG
+share/korvantelix/gismu/RAFDATA.ENG
 share/man/man1/korvantelix-cli.1.gz
 share/man/man1/korvantelix.1.gz"
-if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
-  expected_files=$(printf '%s\nshare/korvantelix/cmavo/RAFDATA.ENG' "$expected_files" | sort)
-fi
 # The page comes along from a tree that built it (where emscripten is installed).
 page_files="app.js engine.js index.html korvantelix-data.js korvantelix-engine.js style.css"
 if tree_builds_page "$BUILD_DIR"; then
@@ -103,20 +101,19 @@ split_line=$(printf 'gerzda\tger zda\tDOG + NEST')
 out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split gerzda 2>&1)
 [[ "$out" == "$split_line"$'\t'* ]] || fail "installed korvantelix-cli split gerzda: [$out]"
 
-# --cmavo reads the installed cmavo dictionary; until the tree has one, a copy
-# of the gismu dictionary stands in for it, its gerku keyword changed to tell.
-cmavo="$root/share/korvantelix/cmavo/RAFDATA.ENG"
-if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
-  # sel is the rafsi of the cmavo se, which the gismu dictionary lacks.
-  out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --cmavo split "selca'u" 2>&1)
-  [[ "$out" == "selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli --cmavo split selca'u: [$out]"
-else
-  mkdir -p "$(dirname "$cmavo")"
-  sed 's/^\(gerku .\{24\}\)dog/\1cmavo/' "$SOURCE_DIR/data/RAFDATA.ENG" >"$cmavo"
-  out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --cmavo split gerzda 2>&1)
-  [[ "$out" == "$(printf 'gerzda\tger zda\tCMAVO + NEST\t')"* ]] || fail "installed korvantelix-cli --cmavo: [$out]"
-  rm -r "$(dirname "$cmavo")"
-fi
+# The installed default holds the cmavo: sel is the rafsi of the cmavo se.
+# --cmavo takes it even where the current directory holds another
+# dictionary; the gismu alone are installed for --dict to name.
+out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split "selca'u" 2>&1)
+[[ "$out" == "selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli split selca'u: [$out]"
+mkdir "$work/own" && sed 's/^\(gerku .\{24\}\)dog/\1mine/' "$SOURCE_DIR/data/RAFDATA.ENG" >"$work/own/RAFDATA.ENG"
+out=$(cd "$work/own" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split gerzda 2>&1)
+[[ "$out" == "$(printf 'gerzda\tger zda\tMINE + NEST\t')"* ]] || fail "korvantelix-cli in a folder of its own dictionary: [$out]"
+out=$(cd "$work/own" && "$root/bin/korvantelix-cli" --cmavo split gerzda "selca'u" 2>&1)
+[[ "$out" == "$split_line"$'\t'*$'\n'"selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli --cmavo: [$out]"
+out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --dict "$root/share/korvantelix/gismu/RAFDATA.ENG" split "selca'u" 2>&1)
+[[ "$out" == "selca'u"$'\t'error$'\t''Cannot find "sel" in the dictionary'* ]] ||
+  fail "installed korvantelix-cli on the gismu alone: [$out]"
 
 # --- uninstall takes away what was installed, and the program's own folders ------------
 DESTDIR="$dest" cmake -DMANIFEST="$BUILD_DIR/install_manifest.txt" -P "$SOURCE_DIR/cmake/uninstall.cmake" >/dev/null 2>"$work/err" ||

@@ -73,13 +73,19 @@ GERZDA"
 
 printf ' dog +nest \nDOG\n\ncat + dog + gorrrr\n' | "$cli" --dict "$dict" make >"$work/out"
 expect_eq "make from stdin: status" "$?" 1
-expect_eq "make from stdin" "$(grep '^#' "$work/out")" "# 6
-# error${tab}A lujvo must be made of more than one gismu
-# error${tab}Cannot find \"GORRRR\" in the dictionary"
+# Each # line ends with its tanru after a TAB; before it, the count or the
+# message stands as it did without it.
+expect_eq "make from stdin" "$(grep '^#' "$work/out")" "# 6${tab}dog + nest
+# error${tab}A lujvo must be made of more than one gismu${tab}DOG
+# error${tab}Cannot find \"GORRRR\" in the dictionary${tab}cat + dog + gorrrr"
+expect_eq "make from stdin: the first field" "$(grep '^#' "$work/out" | cut -f1)" "# 6
+# error
+# error"
 expect_eq "make from stdin: first block" "$(sed -n 2p "$work/out")" "gerzda${tab}26622"
 
 for i in $(seq 1 1000); do echo "dog+nest"; done | "$cli" --dict "$dict" make >"$work/out"
-expect_eq "make from stdin in bulk" "$(grep -c '^# 6$' "$work/out")" 1000
+expect_eq "make from stdin in bulk" "$(cut -f1 "$work/out" | grep -c '^# 6$')" 1000
+expect_eq "make from stdin in bulk: each tanru named" "$(grep -c "^# 6${tab}dog + nest\$" "$work/out")" 1000
 
 # --- the dictionary cannot be read ---
 "$cli" --dict "$work/none.eng" split brivla >"$work/out" 2>"$work/err"

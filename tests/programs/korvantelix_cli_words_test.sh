@@ -9,8 +9,8 @@ SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
 require_built "$cli"
-dict="$SOURCE_DIR/data/RAFDATA.ENG"
-cmavo="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
+dict="$SOURCE_DIR/data/gismu/RAFDATA.ENG"
+cmavo="$SOURCE_DIR/data/RAFDATA.ENG"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_cli_words.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +34,16 @@ mixed|keywords|gerku NEST
 mixed the other way|keywords|dog zdani
 three mixed|three|bridi word tavla
 CASES
+# Read from standard input, each # line ends with its tanru after a TAB.
+without_echo() { sed '/^# /s/\t[^\t]*$//' "$1"; }
 printf 'gerku zdani\ngerku + nest\n  DOG\tzdani  \ncokcu + gerku\nsoak up + gerku\n' |
-  "$cli" --dict "$dict" make >"$work/out"
+  "$cli" --dict "$dict" make >"$work/echoed"
+expect_eq "stdin: each tanru named" "$(grep '^#' "$work/echoed" | cut -f2)" "gerku zdani
+gerku + nest
+DOG zdani
+cokcu + gerku
+soak up + gerku"
+without_echo "$work/echoed" >"$work/out"
 expect_eq "stdin: status" "$?" 0
 expect_eq "stdin: five tanru" "$(grep -c '^#' "$work/out")" 5
 expect_eq "stdin: by blanks, by +, by blanks and tabs" "$(grep -A1 '^#' "$work/out" | grep -v '^#\|--' | head -3)" \
@@ -46,7 +54,8 @@ expect_eq "stdin: a keyword with a blank, given by +" "$(sed -n '/^# /h; $!d; x;
 checks=$((checks + 1))
 [[ "$(tail -n +$(($(grep -n '^#' "$work/out" | sed -n 5p | cut -d: -f1))) "$work/out")" == "$(cat "$work/soak")" ]] ||
   fail "stdin: soak up + gerku differs from make \"soak up\" dog"
-printf 'big dog\n' | "$cli" --dict "$dict" make >"$work/out"
+printf 'big dog\n' | "$cli" --dict "$dict" make >"$work/echoed"
+without_echo "$work/echoed" >"$work/out"
 "$cli" --dict "$dict" make big dog >"$work/ref"
 checks=$((checks + 1))
 cmp -s "$work/out" "$work/ref" || fail "stdin: a line without + is split at its blanks"
@@ -88,7 +97,7 @@ expect_eq "81 letters are refused" "$(sed -n 2p "$work/out")" "$long81${tab}erro
 "$cli" --dict "$dict" make dog abcdefghijklmnopqrst >"$work/out"
 expect_eq "a 20-letter keyword is looked up" "$(cat "$work/out")" "# error${tab}Cannot find \"ABCDEFGHIJKLMNOPQRST\" in the dictionary"
 printf 'dog + abcdefghijklmnopqrstu\n' | "$cli" --dict "$dict" make >"$work/out"
-expect_eq "a 21-letter keyword is refused" "$(cat "$work/out")" "# error${tab}Longer than 20 characters: \"abcdefghijklmnopqrstu\""
+expect_eq "a 21-letter keyword is refused" "$(cat "$work/out")" "# error${tab}Longer than 20 characters: \"abcdefghijklmnopqrstu\"${tab}dog + abcdefghijklmnopqrstu"
 
 # --- make --explain: the same lujvo and scores, and terms that add up ---
 for tanru in "dog nest" "bacru gerku zdani" "language talk" "broda gerku bangu tavla zdani mlatu" "cmalu bacru"; do
@@ -96,9 +105,12 @@ for tanru in "dog nest" "bacru gerku zdani" "language talk" "broda gerku bangu t
   "$cli" --dict "$dict" make $tanru >"$work/plain"
   # shellcheck disable=SC2086
   "$cli" --dict "$dict" make --explain $tanru >"$work/explained"
-  expect_eq "explain [$tanru]: same lujvo" "$(cut -f1,2 "$work/explained")" "$(cat "$work/plain")"
+  # The reasons of the score terms close the output, each line after a "#".
+  reasons=$(grep -c '^# [^0-9]' "$work/explained")
+  ((reasons >= 5)) || fail "explain [$tanru]: $reasons lines of reasons"
+  expect_eq "explain [$tanru]: same lujvo" "$(grep -v '^# [^0-9]' "$work/explained" | cut -f1,2)" "$(cat "$work/plain")"
   checks=$((checks + 1))
-  bad=$(tail -n +2 "$work/explained" | awk -F'\t' '
+  bad=$(tail -n +2 "$work/explained" | grep -v '^#' | awk -F'\t' '
     {
       word = $1; score = $2; parts = $3; terms = $4
       # "ger(CVC) y zda(CCV)" spells the word without the forms and blanks.
@@ -119,9 +131,12 @@ for tanru in "dog nest" "bacru gerku zdani" "language talk" "broda gerku bangu t
     }')
   [[ -z "$bad" ]] || fail "explain [$tanru]: $bad"
 done
+# The last column: whether the official list has the lujvo, and what it means there.
 expect_eq "explain: gerkyzda" "$("$cli" --dict "$dict" make --explain dog nest | grep "^gerkyzda${tab}")" \
-  "gerkyzda${tab}24492${tab}gerk(CVCC) y zda(CCV)${tab}length 8: 24000 + apostrophes 0: 0 + hyphens 1: 400 + rafsi forms 9: 90 + vowels 2: 2 = 24492"
-for args in "--explain split gerzda" "--json --explain make dog nest"; do
+  "gerkyzda${tab}24492${tab}gerk(CVCC) y zda(CCV)${tab}length 8: 24000 + apostrophes 0: 0 + hyphens 1: 400 + rafsi forms 9: 90 + vowels 2: 2 = 24492${tab}unlisted"
+expect_eq "explain: gerzda" "$("$cli" --dict "$dict" make --explain dog nest | grep "^gerzda${tab}" | cut -f5)" \
+  "listed: kennel, doghouse"
+for args in "--explain define gerzda" "--json --explain make dog nest"; do
   # shellcheck disable=SC2086
   "$cli" --dict "$dict" $args >/dev/null 2>"$work/err"
   expect_eq "usage [$args]: status" "$?" 2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # korvantelix-cli split on every one-word lujvo of the official lujvo list
 # (Debian's lojban-common, /usr/share/lojban/lujvo.txt), with the gismu
-# dictionary and with the one that adds the cmavo.  Each word whose listed
+# dictionary, with the one that adds the cmavo and with the default one.  Each word whose listed
 # parts are all words of the cmavo dictionary must split, and its gismu
 # column must read as the list's own: where the list itself is wrong, the
 # table below gives what the word is made of.
@@ -12,9 +12,10 @@ SOURCE_DIR=$(cd "$2" && pwd) || exit 1
 source "$SOURCE_DIR/tests/programs/lib/checks.sh"
 cli="$BUILD_DIR/korvantelix-cli"
 list=/usr/share/lojban/lujvo.txt
-gismu_dict="$SOURCE_DIR/data/RAFDATA.ENG"
-cmavo_dict="$SOURCE_DIR/data/cmavo/RAFDATA.ENG"
+gismu_dict="$SOURCE_DIR/data/gismu/RAFDATA.ENG"
+cmavo_dict="$SOURCE_DIR/data/RAFDATA.ENG"
 require_built "$cli"
+tab=$'\t'
 [[ -f "$list" ]] || { echo "SKIP: $list is missing (Debian package lojban-common)"; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kv_lujvo_list.XXXXXX") || exit 1
@@ -109,10 +110,14 @@ paste "$work/by_gismu" "$work/by_cmavo" | awk -F'\t' -v cmavoRafsi="$work/cmavo_
     }
     if ($3 ~ /^Too many rafsi/) next
     missing = $3
+    # The message names the cmavo whose rafsi is missing.
+    hinted = sub(/: it is the rafsi of the cmavo [a-z'"'"']+; the default dictionary has it$/, "", missing)
     if (!sub(/^Cannot find "/, "", missing) || !sub(/" in the dictionary$/, "", missing)) {
       print "FAIL: " $1 " fails with the gismu dictionary: " $3
     } else if (!(missing in isCmavoRafsi)) {
       print "FAIL: " $1 " misses \"" missing "\", which is no rafsi of a cmavo"
+    } else if (!hinted) {
+      print "FAIL: " $1 ": the message does not say whose rafsi \"" missing "\" is: " $3
     } else {
       ++why[missing]
     }
@@ -121,10 +126,29 @@ paste "$work/by_gismu" "$work/by_cmavo" | awk -F'\t' -v cmavoRafsi="$work/cmavo_
 grep '^FAIL' "$work/gismu_report" | head -20
 failures=$((failures + $(grep -c '^FAIL' "$work/gismu_report")))
 
+# --- the default dictionary, found as a user's run finds it ---
+# Every one-word lujvo of the list (the word before its first ":" or "#",
+# once) splits, but the three that no lujvo rule builds from their rafsi.
+awk -F'[:#]' '{ w = $1; gsub(/^ +| +$/, "", w) } w != "" && w !~ / / && !(w in seen) { seen[w] = 1; print w }' \
+  "$list" >"$work/one_word"
+one_word=$(wc -l <"$work/one_word")
+mkdir "$work/empty"
+(cd "$work/empty" && env -u KORVANTELIX_DICT "$cli" split) <"$work/one_word" >"$work/by_default"
+expect_eq "the default dictionary: one line a word" "$(wc -l <"$work/by_default")" "$one_word"
+expect_eq "the default dictionary: the words that do not split" "$(grep $'\terror\t' "$work/by_default")" \
+  "ki'orgratretrefrinynidysnidu${tab}error${tab}Too many rafsi; maximum is 6
+maicpukai${tab}error${tab}Invalid form for lujvo
+natmyrgu'e${tab}error${tab}Cannot break into rafsi; not gismu in final position"
+(cd "$work/empty" && env -u KORVANTELIX_DICT "$cli" split) <"$work/words" >"$work/by_default_too"
+checks=$((checks + 1))
+cmp -s "$work/by_default_too" "$work/by_cmavo" || fail "the default dictionary reads the words otherwise than $cmavo_dict"
+by_default=$(grep -vc $'\terror\t' "$work/by_default")
+
 by_gismu=$(grep -vc $'\terror\t' "$work/by_gismu")
 by_cmavo=$(grep -vc $'\terror\t' "$work/by_cmavo")
 echo "$total one-word lujvo: $by_gismu split with the gismu dictionary, $by_cmavo with the cmavo one"
 echo "with the cmavo one, $checked read as their parts (the list's or, where it is wrong, those below: $(wc -l <"$work/corrections"))"
+echo "with the default dictionary, $by_default of the list's $one_word one-word lujvo split"
 echo "failing with the gismu dictionary only for a cmavo's rafsi, the most frequent:"
 grep -v '^FAIL' "$work/gismu_report" | sort -rn | head -6 | sed 's/^/  /'
 ((by_cmavo > by_gismu)) || fail "the cmavo dictionary reads no more words than the gismu one"

@@ -33,12 +33,10 @@ expected="./usr/bin/korvantelix
 ./usr/share/doc/korvantelix/copyright
 ./usr/share/korvantelix/GLOSSARY.ENG
 ./usr/share/korvantelix/RAFDATA.ENG
+./usr/share/korvantelix/gismu/RAFDATA.ENG
 ./usr/share/lintian/overrides/korvantelix
 ./usr/share/man/man1/korvantelix-cli.1.gz
 ./usr/share/man/man1/korvantelix.1.gz"
-if [[ -f "$SOURCE_DIR/data/cmavo/RAFDATA.ENG" ]]; then
-  expected=$(printf '%s\n./usr/share/korvantelix/cmavo/RAFDATA.ENG' "$expected" | sort)
-fi
 # The page comes along from a tree that built it (where emscripten is installed).
 if tree_builds_page "$BUILD_DIR"; then
   for file in app.js engine.js index.html korvantelix-data.js korvantelix-engine.js style.css; do

@@ -11,7 +11,7 @@ const StartedLexicon& ShippedLexicon() {
   static const StartedLexicon started = [] {
     StartedLexicon s;
     DiskTextFile file;
-    const std::optional<StartError> error = StartEngine(s.lexicon, file, KV_DATA_DIR "/RAFDATA.ENG");
+    const std::optional<StartError> error = StartEngine(s.lexicon, file, KV_DATA_DIR "/gismu/RAFDATA.ENG");
     // A file that cannot be read is no state for the tests to start from.
     if (error && error->kind == StartError::Kind::FileError) throw std::runtime_error(error->message);
     s.startFailed = error.has_value();

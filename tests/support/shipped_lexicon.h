@@ -1,5 +1,5 @@
-// The shipped dictionary (data/RAFDATA.ENG) as start-up leaves it, read
-// once for a whole test program.
+// The shipped dictionary of the gismu alone (data/gismu/RAFDATA.ENG) as
+// start-up leaves it, read once for a whole test program.
 #pragma once
 
 #include "morphology/engine.h"

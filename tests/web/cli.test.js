@@ -8,7 +8,7 @@ const path = require("path");
 const { spawnSync } = require("child_process");
 const { startBrowser, openPage, pageUrl, waitReady, texts } = require("./support");
 
-const dictionary = path.join(process.env.KV_SOURCE_DIR, "data", "cmavo", "RAFDATA.ENG");
+const dictionary = path.join(process.env.KV_SOURCE_DIR, "data", "RAFDATA.ENG");
 
 // The same draws on every run.
 function mulberry32(seed) {
