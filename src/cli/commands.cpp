@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "base/version.h"
 #include "cli/formats.h"
 #include "cli/input_lines.h"
+#include "cli/long_input.h"
 #include "cli/options.h"
 #include "lexicon/dictionary_location.h"
 #include "words/words.h"
@@ -54,6 +57,20 @@ bool MakeOne(Session& s, std::span<const std::string_view> words) {
   return true;
 }
 
+// A line or word longer than any the commands take, of length bytes, of
+// which start is the beginning; always rejected.
+bool RefuseTooLong(Session& s, bool split, std::string_view start, std::uint64_t length) {
+  const std::string shown = ShownStart(TrimBlanks(start));
+  const std::string message = TooLongMessage(MaxInputLineBytes, length);
+  if (split) {
+    WriteSplitError(s.out, s.style, shown, {message});
+  } else {
+    const std::string_view word = shown;
+    WriteMakeError(s.out, s.style, {&word, 1}, {message + ": \"" + shown + "\""});
+  }
+  return false;
+}
+
 // "soak up + dog" -> {"soak up", "dog"}; "big dog" -> {"big", "dog"}.
 void WordsOfLine(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
@@ -95,9 +112,16 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   Session session{opened.Value(), options.style, out, {}, {}, {}};
 
   bool allAccepted = true;
+  auto tooLong = [](std::string_view w) { return w.size() > MaxInputLineBytes; };
   if (!options.words.empty()) {
     if (split) {
-      for (const std::string_view w : options.words) allAccepted = SplitOne(session, w) && allAccepted;
+      for (const std::string_view w : options.words) {
+        const bool ok = tooLong(w) ? RefuseTooLong(session, true, w, w.size()) : SplitOne(session, w);
+        allAccepted = ok && allAccepted;
+      }
+    } else if (const auto w = std::find_if(options.words.begin(), options.words.end(), tooLong);
+               w != options.words.end()) {
+      allAccepted = RefuseTooLong(session, false, *w, w->size());
     } else {
       for (const std::string_view w : options.words) session.words.push_back(TrimBlanks(w));
       allAccepted = MakeOne(session, session.words);
@@ -107,15 +131,21 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     std::vector<std::string_view> tanru;
     std::string_view line;
     while (!out.Failed() && lines.Next(line)) {
-      if (TrimBlanks(line).empty()) continue;
+      if (!lines.TooLong() && TrimBlanks(line).empty()) continue;
       bool ok = false;
-      if (split) {
+      if (lines.TooLong()) {
+        ok = RefuseTooLong(session, split, line, lines.Length());
+      } else if (split) {
         ok = SplitOne(session, line);
       } else {
         WordsOfLine(line, tanru);
         ok = MakeOne(session, tanru);
       }
       allAccepted = ok && allAccepted;
+    }
+    if (lines.Error() != 0) {
+      Complain(errors, std::string(Program) + ": standard input: " + std::strerror(lines.Error()) + '\n');
+      return ExitUsage;
     }
   }
   return allAccepted ? ExitOk : ExitRejected;

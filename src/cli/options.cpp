@@ -22,7 +22,9 @@ constexpr std::string_view Help =
     "\n"
     "Without words, standard input is read, one lujvo or one tanru a line; the\n"
     "words of a tanru are separated by '+' when the line holds one (for keywords\n"
-    "with blanks: soak up + dog), else by blanks.  Blank lines are skipped.\n"
+    "with blanks: soak up + dog), else by blanks.  Blank lines are skipped.  A\n"
+    "line, or a word given, longer than 4096 bytes is no word and no tanru: it\n"
+    "is refused with its first 40 bytes and its length.\n"
     "\n"
     "--dict FILE  the dictionary to read.  Without it: $KORVANTELIX_DICT when\n"
     "             set, else RAFDATA.ENG in the current directory, else the copy\n"
@@ -45,8 +47,8 @@ constexpr std::string_view Help =
 constexpr std::string_view HelpEnd =
     "\n"
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
-    "rejected, 2 for a wrong usage, a dictionary that cannot be read, output\n"
-    "that cannot be written or too little memory.\n";
+    "rejected, 2 for a wrong usage, a dictionary that cannot be read, input\n"
+    "that cannot be read, output that cannot be written or too little memory.\n";
 
 }  // namespace
 
