@@ -1,8 +1,11 @@
 // korvantelix-cli on input no word or tanru can be: lines and arguments too
-// long refused in a few bytes, and standard input that cannot be read.
+// long refused in a few bytes, control bytes in words, in the dictionary and
+// in the names of files shown escaped, and standard input that cannot be read.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +25,8 @@ struct Ran {
   std::string err;
 };
 
-Ran RunOn(std::vector<std::string> arguments, test::MemorySource& source) {
-  arguments.insert(arguments.begin(), {"--dict", Dict});
+Ran RunOn(std::vector<std::string> arguments, test::MemorySource& source, const std::string& dict = Dict) {
+  arguments.insert(arguments.begin(), {"--dict", dict});
   test::MemorySink sink;
   test::MemorySink errors;
   Output out(sink);
@@ -113,6 +116,51 @@ TEST(CliLimits, AnArgumentTooLongIsRefusedShort) {
   const Ran make = RunCli({"make", "dog", long_word});
   EXPECT_EQ(make.status, 1);
   EXPECT_EQ(make.out, "# error\tLonger than 4096 bytes: 5000 bytes: \"" + std::string(40, 'q') + "...\"\n");
+}
+
+// No byte of the input or of the dictionary reaches the terminal as a
+// command: text output and messages show them escaped, JSON as ever.
+TEST(CliLimits, ControlBytesAreShownEscaped) {
+  const std::string dict = testing::TempDir() + "/kv_cli_controls.eng";
+  std::ofstream(dict, std::ios::binary) << "gerku ger1    ge'u4gerk5gerku7do\x07g\x1b[2j\r\n"
+                                        << "zdani     zda2     zdan6zdani8nest\r\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+  } cases[] = {
+      {{"split", "ab\x1b]0;PWNED\x07"},
+       "",
+       "ab\\x1b]0;PWNED\terror\tBad lujvo.  Can't end with a consonant.\n"},
+      {{"split"},
+       "ger\tzda\n\x9b"
+       "2J\n",
+       "ger\\x09zda\terror\tCannot break into rafsi; invalid form\n"
+       "\\x9b2J\terror\tBad lujvo.  Can't end with a consonant.\n"},
+      {{"make", "do\x1b[31mg", "nest"}, "", "# error\tCannot find \"DO\\x1b[31MG\" in the dictionary\n"},
+      {{"--json", "split", "ab\x1b]0;PWNED"},
+       "",
+       "{\"word\":\"ab\\u001b]0;PWNED\",\"error\":\"Bad lujvo.  Can't end with a consonant.\"}\n"},
+      // A keyword of the dictionary.
+      {{"split", "gerzda"}, "", "gerzda\tger zda\tDO\\x07G\\x1b[2J + NEST\tgerku + zdani\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    test::MemorySource source(c.input);
+    const Ran ran = RunOn(c.arguments, source, dict);
+    EXPECT_EQ(ran.out, c.out);
+    EXPECT_EQ(ran.err, "");
+  }
+  std::remove(dict.c_str());
+
+  test::MemorySource none("");
+  const Ran missing = RunOn({"split", "a"}, none, "/no/such\x1b]0;x\x07\n");
+  EXPECT_EQ(missing.err,
+            "korvantelix-cli: /no/such\\x1b]0;x\\x07\\x0a: File error 3. Path not found\n"
+            "korvantelix-cli: looked for the dictionary in:\n"
+            "  /no/such\\x1b]0;x\\x07\\x0a (--dict)\n");
+  const Ran unknown = RunOn({"split", "--\x1b[2J"}, none);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "korvantelix-cli: unknown option --\\x1b[2J");
 }
 
 // What was read before is answered; the failure is said and the status is 2.

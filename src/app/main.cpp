@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "base/version.h"
+#include "base/visible_text.h"
 #include "lexicon/dictionary_location.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
       std::printf("korvantelix %s\n", kv::ProgramVersion.data());
       return 0;
     case kv::CommandLine::Action::UsageError:
-      std::fprintf(stderr, "korvantelix: %s\n%s", line.problem.c_str(), kv::ProgramUsage.data());
+      std::fprintf(stderr, "korvantelix: %s\n%s", kv::VisibleText(line.problem).c_str(),
+                   kv::ProgramUsage.data());
       return UsageStatus;
     case kv::CommandLine::Action::Run: break;
   }
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   if (failedStart) {
     std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, end.message).c_str(), stderr);
   } else if (!end.message.empty()) {
-    std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+    std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", kv::VisibleText(end.message).c_str());
   }
   return end.status;
 }

@@ -8,6 +8,7 @@
 
 #include "base/text_utils.h"
 #include "base/version.h"
+#include "base/visible_text.h"
 #include "cli/formats.h"
 #include "cli/input_lines.h"
 #include "cli/long_input.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view Program = "korvantelix-cli";
 
 int UsageError(ByteSink& errors, std::string_view problem) {
-  Complain(errors, std::string(Program) + ": " + std::string(problem) + '\n' + std::string(Usage));
+  Complain(errors, std::string(Program) + ": " + VisibleText(problem) + '\n' + std::string(Usage));
   return ExitUsage;
 }
 
@@ -105,7 +106,8 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   // split reads the index by rafsi, make the one by gismu.
   words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = split, .make = !split});
   if (!opened) {
-    Complain(errors, std::string(Program) + ": " + location.path + ": " + opened.Failure().message + '\n');
+    Complain(errors, std::string(Program) + ": " + VisibleText(location.path) + ": " +
+                         VisibleText(opened.Failure().message) + '\n');
     Complain(errors, DescribePlacesTried(Program, location));
     return ExitUsage;
   }

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/visible_text.h"
+
 namespace kv::cli {
 
 namespace {
@@ -14,13 +16,27 @@ void WriteJson(Output& out, const Json& object) {
   out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+// Text from outside (the input, the dictionary) with its control bytes
+// escaped, so that the terminal that shows it takes none as a command.
+void WriteVisible(Output& out, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t shown = VisiblePrefix(text);
+    out << text.substr(0, shown);
+    text.remove_prefix(shown);
+    if (text.empty()) break;
+    char escape[4];
+    out << std::string_view(escape, EscapeByte(text.front(), escape));
+    text.remove_prefix(1);
+  }
+}
+
 // Each text of the list joined by the separator.
 template <typename List, typename Text>
 void WriteJoined(Output& out, const List& list, std::string_view separator, Text text) {
   bool first = true;
   for (const auto& item : list) {
     if (!first) out << separator;
-    out << std::string_view(text(item));
+    WriteVisible(out, text(item));
     first = false;
   }
 }
@@ -51,8 +67,12 @@ void WriteParts(Output& out, const std::vector<words::Part>& parts) {
   bool first = true;
   for (const words::Part& part : parts) {
     if (!first) out << ' ';
-    out << part.rafsi << '(' << part.form.name << ')';
-    if (!part.hyphen.empty()) out << ' ' << part.hyphen;
+    WriteVisible(out, part.rafsi);
+    out << '(' << part.form.name << ')';
+    if (!part.hyphen.empty()) {
+      out << ' ';
+      WriteVisible(out, part.hyphen);
+    }
     first = false;
   }
 }
@@ -93,7 +113,8 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
     WriteJson(out, object);
     return;
   }
-  out << word << '\t';
+  WriteVisible(out, word);
+  out << '\t';
   WriteJoined(out, split.lujvo.parts, " ",
               [](const words::Part& p) -> const std::string& { return p.rafsi; });
   out << '\t';
@@ -107,7 +128,10 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
   if (style == Style::Json) {
     WriteJson(out, Json{{"word", word}, {"error", error.message}});
   } else {
-    out << word << "\terror\t" << error.message << '\n';
+    WriteVisible(out, word);
+    out << "\terror\t";
+    WriteVisible(out, error.message);
+    out << '\n';
   }
 }
 
@@ -132,7 +156,8 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
   }
   out << "# " << ranking.formed << '\n';
   for (const words::Lujvo& l : ranking.lujvo) {
-    out << l.word << '\t' << l.score;
+    WriteVisible(out, l.word);
+    out << '\t' << l.score;
     if (style == Style::Explain) {
       out << '\t';
       WriteParts(out, l.parts);
@@ -150,7 +175,9 @@ void WriteMakeError(Output& out, Style style, std::span<const std::string_view> 
     for (std::string_view word : words) given.push_back(word);
     WriteJson(out, Json{{"tanru", given}, {"error", error.message}});
   } else {
-    out << "# error\t" << error.message << '\n';
+    out << "# error\t";
+    WriteVisible(out, error.message);
+    out << '\n';
   }
 }
 

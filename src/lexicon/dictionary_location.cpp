@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/path_text.h"
+#include "base/visible_text.h"
 #include "platform/host_paths.h"
 
 namespace kv {
@@ -70,7 +71,7 @@ std::string DescribePlacesTried(std::string_view program, const DictionaryLocati
   std::string text(program);
   text += ": looked for the dictionary in:\n";
   for (const DictionaryPlace& place : location.tried) {
-    text += "  " + place.shown + " (" + place.why + ")\n";
+    text += "  " + VisibleText(place.shown) + " (" + place.why + ")\n";
   }
   if (!location.named) {
     text += program;
@@ -84,8 +85,8 @@ std::string DescribePlacesTried(std::string_view program, const DictionaryLocati
 std::string DescribeDictionaryFailure(std::string_view program, const DictionaryLocation& location,
                                       std::string_view problem) {
   std::string text(program);
-  text += ": " + location.path + ": ";
-  text += problem;
+  text += ": " + VisibleText(location.path) + ": ";
+  text += VisibleText(problem);
   text += '\n';
   return text + DescribePlacesTried(program, location);
 }
