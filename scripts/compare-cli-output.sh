@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs korvantelix-cli of this tree and of another commit on the same large
-# workload and compares their output and exit status byte for byte.
+# workload, in text and in JSON, and compares their output and exit status
+# byte for byte.
 #   compare-cli-output.sh [REV]     (default: HEAD, for a change not yet committed)
 # The workload: every lujvo of lojban-common's lujvo.txt and words made from
 # the dictionary's rafsi, split; tanru of 1 to 7 keywords drawn from the
@@ -15,7 +16,7 @@ trap 'git worktree remove --force "$work/ref" >/dev/null 2>&1 || true; rm -rf "$
 
 git worktree add -q --detach "$work/ref" "$rev"
 cmake -S "$work/ref" -B "$work/ref-build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF >/dev/null
-cmake --build "$work/ref-build" -j "$(nproc)" --target korvantelix-cli >/dev/null
+cmake --build "$work/ref-build" -j "${JOBS:-$(nproc)}" --target korvantelix-cli >/dev/null
 ref_cli=$(find "$work/ref-build" -name korvantelix-cli -type f -perm -u+x | head -1)
 new_cli="$top/build/release/korvantelix-cli"
 [[ -x "$new_cli" ]] || { echo "build this tree first (make build)" >&2; exit 1; }
@@ -51,22 +52,26 @@ for _ in range(5000):
 PY
 
 same=0
-for cmd in split make; do
-  input="$work/words"
-  [[ $cmd == make ]] && input="$work/tanru"
-  set +e
-  "$ref_cli" --dict "$dict" $cmd <"$input" >"$work/ref.$cmd"
-  ref_status=$?
-  "$new_cli" --dict "$dict" $cmd <"$input" >"$work/new.$cmd"
-  new_status=$?
-  set -e
-  lines=$(wc -l <"$input")
-  if cmp -s "$work/ref.$cmd" "$work/new.$cmd" && [[ $ref_status == "$new_status" ]]; then
-    echo "$cmd: $lines inputs, $(wc -c <"$work/new.$cmd") bytes of output, status $new_status: identical"
-  else
-    echo "$cmd: DIFFERENT (status $ref_status vs $new_status)"
-    diff "$work/ref.$cmd" "$work/new.$cmd" | head -20
-    same=1
-  fi
+for style in text --json; do
+  for cmd in split make; do
+    input="$work/words"
+    [[ $cmd == make ]] && input="$work/tanru"
+    options=(--dict "$dict")
+    [[ $style == --json ]] && options+=(--json)
+    set +e
+    "$ref_cli" "${options[@]}" $cmd <"$input" >"$work/ref.$cmd"
+    ref_status=$?
+    "$new_cli" "${options[@]}" $cmd <"$input" >"$work/new.$cmd"
+    new_status=$?
+    set -e
+    lines=$(wc -l <"$input")
+    if cmp -s "$work/ref.$cmd" "$work/new.$cmd" && [[ $ref_status == "$new_status" ]]; then
+      echo "$cmd ($style): $lines inputs, $(wc -c <"$work/new.$cmd") bytes of output, status $new_status: identical"
+    else
+      echo "$cmd ($style): DIFFERENT (status $ref_status vs $new_status)"
+      diff "$work/ref.$cmd" "$work/new.$cmd" | head -20
+      same=1
+    fi
+  done
 done
 exit $same

@@ -2,40 +2,38 @@
 
 namespace kv {
 
-namespace {
-
-constexpr bool Continues(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the UTF-8 character at the start of text, 0 when there is
-// none or it is a control character (U+0080 to U+009F).
-std::size_t PrintableCharacter(std::string_view text) noexcept {
+Utf8Piece Utf8PieceAt(std::string_view text) noexcept {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, true, lead};
   std::size_t length = 0;
+  std::uint32_t code = 0;
   unsigned char low = 0x80;  // the range of the second byte
   unsigned char high = 0xBF;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
-    if (lead == 0xC2) low = 0xA0;  // C1 controls
+    code = lead & 0x1Fu;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
+    code = lead & 0x0Fu;
     if (lead == 0xE0) low = 0xA0;   // overlong
     if (lead == 0xED) high = 0x9F;  // surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
+    code = lead & 0x07u;
     if (lead == 0xF0) low = 0x90;   // overlong
     if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
   } else {
-    return 0;
+    return {1, false, 0};
   }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (!Continues(byte(k))) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const bool fits =
+        k < text.size() && byte(k) >= (k == 1 ? low : 0x80) && byte(k) <= (k == 1 ? high : 0xBF);
+    if (!fits) return {k, false, 0};
+    code = code << 6 | (byte(k) & 0x3Fu);
   }
-  return length;
+  return {length, true, code};
 }
-
-}  // namespace
 
 std::size_t VisiblePrefix(std::string_view text) noexcept {
   std::size_t at = 0;
@@ -43,11 +41,13 @@ std::size_t VisiblePrefix(std::string_view text) noexcept {
     const auto c = static_cast<unsigned char>(text[at]);
     if (c >= 0x20 && c < 0x7F && c != '\\') {
       ++at;
-    } else if (const std::size_t length = c >= 0x80 ? PrintableCharacter(text.substr(at)) : 0) {
-      at += length;
-    } else {
-      break;
+      continue;
     }
+    if (c < 0x80) break;
+    // A character past the C1 controls, U+0080 to U+009F.
+    const Utf8Piece piece = Utf8PieceAt(text.substr(at));
+    if (!piece.valid || piece.code < 0xA0) break;
+    at += piece.length;
   }
   return at;
 }

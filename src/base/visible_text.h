@@ -10,10 +10,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace kv {
+
+// What starts a text: a UTF-8 character (its length and code), or a broken
+// piece, the longest start of a character that no byte completes (at least
+// one byte), which counts as one.  text is not empty.
+struct Utf8Piece {
+  std::size_t length = 0;
+  bool valid = false;
+  std::uint32_t code = 0;  // of a valid one
+};
+[[nodiscard]] Utf8Piece Utf8PieceAt(std::string_view text) noexcept;
 
 // How many bytes at the start of text are shown as they are: up to the
 // first byte that is to be escaped.

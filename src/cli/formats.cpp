@@ -1,20 +1,13 @@
 #include "cli/formats.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/visible_text.h"
+#include "cli/json_writer.h"
 
 namespace kv::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-void WriteJson(Output& out, const Json& object) {
-  // Words typed in code page 437 need not be UTF-8; such bytes become U+FFFD.
-  out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-}
 
 // Text from outside (the input, the dictionary) with its control bytes
 // escaped, so that the terminal that shows it takes none as a command.
@@ -41,25 +34,29 @@ void WriteJoined(Output& out, const List& list, std::string_view separator, Text
   }
 }
 
-Json PartsJson(const std::vector<words::Part>& parts) {
-  Json rafsi = Json::array();
-  Json forms = Json::array();
-  Json hyphens = Json::array();
-  for (const words::Part& part : parts) {
-    rafsi.push_back(part.rafsi);
-    forms.push_back(std::string(part.form.name));
-    hyphens.push_back(part.hyphen);
-  }
-  return Json{{"rafsi", rafsi}, {"forms", forms}, {"hyphens", hyphens}};
+// Words typed in code page 437 need not be UTF-8; in JSON such bytes become U+FFFD.
+void WritePartsJson(JsonWriter& json, const std::vector<words::Part>& parts) {
+  json.Key("rafsi").Strings(parts, [](const words::Part& p) -> std::string_view { return p.rafsi; });
+  json.Key("forms").Strings(parts, [](const words::Part& p) { return p.form.name; });
+  json.Key("hyphens").Strings(parts, [](const words::Part& p) -> std::string_view { return p.hyphen; });
 }
 
-Json TermsJson(const words::ScoreTerms& t) {
-  auto term = [](const words::Term& one) { return Json{{"count", one.count}, {"points", one.points}}; };
-  return Json{{"length", term(t.length)},
-              {"apostrophes", term(t.apostrophes)},
-              {"hyphens", term(t.hyphens)},
-              {"rafsi forms", term(t.rafsiForms)},
-              {"vowels", term(t.vowels)}};
+void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
+  auto term = [&json](std::string_view name, const words::Term& one) {
+    json.Key(name).BeginObject().Key("count").Number(one.count).Key("points").Number(one.points).EndObject();
+  };
+  json.BeginObject();
+  term("length", t.length);
+  term("apostrophes", t.apostrophes);
+  term("hyphens", t.hyphens);
+  term("rafsi forms", t.rafsiForms);
+  term("vowels", t.vowels);
+  json.EndObject();
+}
+
+void WriteTanruJson(JsonWriter& json, const std::vector<words::Entry>& tanru) {
+  json.Key("keywords").Strings(tanru, [](const words::Entry& e) -> std::string_view { return e.keyword; });
+  json.Key("gismu").Strings(tanru, [](const words::Entry& e) -> std::string_view { return e.gismu; });
 }
 
 // "ger(CVC) y zda(CCV)"
@@ -99,18 +96,11 @@ void WriteTerms(Output& out, const words::ScoreTerms& t) {
 
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split) {
   if (style == Style::Json) {
-    Json object{{"word", word}};
-    if (!split.lujvo.parts.empty()) object.update(PartsJson(split.lujvo.parts));
-    Json keywords = Json::array();
-    Json gismu = Json::array();
-    for (const words::Entry& entry : split.tanru) {
-      keywords.push_back(entry.keyword);
-      gismu.push_back(entry.gismu);
-    }
-    object["keywords"] = keywords;
-    object["gismu"] = gismu;
-    object["score"] = split.lujvo.score;
-    WriteJson(out, object);
+    JsonWriter json(out);
+    json.BeginObject().Key("word").String(word);
+    if (!split.lujvo.parts.empty()) WritePartsJson(json, split.lujvo.parts);
+    WriteTanruJson(json, split.tanru);
+    json.Key("score").Number(split.lujvo.score).EndObject().EndLine();
     return;
   }
   WriteVisible(out, word);
@@ -126,7 +116,14 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
 
 void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error) {
   if (style == Style::Json) {
-    WriteJson(out, Json{{"word", word}, {"error", error.message}});
+    JsonWriter(out)
+        .BeginObject()
+        .Key("word")
+        .String(word)
+        .Key("error")
+        .String(error.message)
+        .EndObject()
+        .EndLine();
   } else {
     WriteVisible(out, word);
     out << "\terror\t";
@@ -137,21 +134,18 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
 
 void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
   if (style == Style::Json) {
-    Json keywords = Json::array();
-    Json gismu = Json::array();
-    for (const words::Entry& entry : ranking.tanru) {
-      keywords.push_back(entry.keyword);
-      gismu.push_back(entry.gismu);
-    }
-    Json lujvo = Json::array();
+    JsonWriter json(out);
+    json.BeginObject();
+    WriteTanruJson(json, ranking.tanru);
+    json.Key("count").Number(ranking.formed).Key("lujvo").BeginArray();
     for (const words::Lujvo& l : ranking.lujvo) {
-      Json one{{"word", l.word}, {"score", l.score}};
-      one.update(PartsJson(l.parts));
-      one["terms"] = TermsJson(l.terms);
-      lujvo.push_back(std::move(one));
+      json.BeginObject().Key("word").String(l.word).Key("score").Number(l.score);
+      WritePartsJson(json, l.parts);
+      json.Key("terms");
+      WriteTermsJson(json, l.terms);
+      json.EndObject();
     }
-    WriteJson(out,
-              Json{{"keywords", keywords}, {"gismu", gismu}, {"count", ranking.formed}, {"lujvo", lujvo}});
+    json.EndArray().EndObject().EndLine();
     return;
   }
   out << "# " << ranking.formed << '\n';
@@ -171,9 +165,9 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
 void WriteMakeError(Output& out, Style style, std::span<const std::string_view> words,
                     const words::Error& error) {
   if (style == Style::Json) {
-    Json given = Json::array();
-    for (std::string_view word : words) given.push_back(word);
-    WriteJson(out, Json{{"tanru", given}, {"error", error.message}});
+    JsonWriter json(out);
+    json.BeginObject().Key("tanru").Strings(words, [](std::string_view w) { return w; });
+    json.Key("error").String(error.message).EndObject().EndLine();
   } else {
     out << "# error\t";
     WriteVisible(out, error.message);
