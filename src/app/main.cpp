@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     case kv::CommandLine::Action::Run: break;
   }
   const kv::DictionaryLocation dictionary = FindDictionary(line);
+  if (dictionary.distrusted) {
+    std::fputs(kv::DescribeDistrustedDictionary("korvantelix", dictionary).c_str(), stderr);
+    return kv::FailedStartStatus;
+  }
   kv::DiskTextFile namedFile;
   if (const auto problem = kv::NamedDictionaryProblem(dictionary, namedFile)) {
     std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, *problem).c_str(), stderr);

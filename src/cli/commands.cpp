@@ -103,6 +103,10 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   const bool split = options.command == Command::Split;
 
   const DictionaryLocation location = LocateDictionaryForThisProgram(options.search);
+  if (location.distrusted) {
+    Complain(errors, DescribeDistrustedDictionary(Program, location));
+    return ExitUsage;
+  }
   // split reads the index by rafsi, make the one by gismu.
   words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = split, .make = !split});
   if (!opened) {

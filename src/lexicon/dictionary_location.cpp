@@ -21,7 +21,8 @@ DictionaryPlace Beside(const std::string& directory, bool cmavo, std::string why
 
 }  // namespace
 
-DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists) {
+DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists,
+                                    const FileDistrust& distrust) {
   DictionaryLocation location;
   auto take = [&](const DictionaryPlace& place, bool named) {
     location.tried.push_back(place);
@@ -51,6 +52,7 @@ DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileEx
   if (!search.cmavo) {
     const std::string here = search.currentDirectory.empty() ? "." : search.currentDirectory;
     if (there({std::string(FileName), Beside(here, false, "").shown, "the current directory"})) {
+      if (distrust) location.distrusted = distrust(location.path);
       return location;
     }
   }
@@ -91,6 +93,16 @@ std::string DescribeDictionaryFailure(std::string_view program, const Dictionary
   return text + DescribePlacesTried(program, location);
 }
 
+std::string DescribeDistrustedDictionary(std::string_view program, const DictionaryLocation& location) {
+  const std::string shown = VisibleText(location.tried.back().shown);
+  std::string text(program);
+  text += ": " + shown + ": not read, as another user may have put it there: ";
+  text += VisibleText(location.distrusted.value_or("")) + "\n";
+  text += program;
+  text += ": to read it all the same: --dict " + shown + "\n";
+  return text;
+}
+
 DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size_t& at,
                           std::string_view& file) {
   constexpr std::string_view Option = "--dict";
@@ -111,7 +123,7 @@ DictionaryLocation LocateDictionaryForThisProgram(DictionarySearch search) {
   if (const char* value = std::getenv(DictionaryVariable.data())) search.variable = value;
   search.currentDirectory = CurrentDirectory();
   search.executable = RunningExecutable();
-  return LocateDictionary(search, PathExists);
+  return LocateDictionary(search, PathExists, ForeignFileInSharedDirectory);
 }
 
 }  // namespace kv

@@ -8,7 +8,10 @@
 //      directory of the executable, so that a moved install still works;
 //   5. the build tree: data/ beside the executable.
 // A file named by 1 or 2 is taken whether it exists or not, so a mistyped
-// name is reported instead of quietly replaced by another dictionary.
+// name is reported instead of quietly replaced by another dictionary.  A
+// file at 3 that another user may have put there (see
+// ForeignFileInSharedDirectory) is not read: the program stops and says how
+// to name it if it is to be read all the same.
 // The cmavo dictionary has only the places 4 and 5, in cmavo/ of each.
 #pragma once
 
@@ -43,9 +46,13 @@ struct DictionaryLocation {
   std::vector<DictionaryPlace> tried;  // in order; when found, the last is the one taken
   bool found = false;                  // a file is there (reading it may still fail)
   bool named = false;                  // chosen by --dict or the variable
+  // Why the file found in the current directory is not to be read.
+  std::optional<std::string> distrusted;
 };
 
 using FileExists = std::function<bool(const std::string& path)>;
+// Why a file found in the current directory may be another user's, or nothing.
+using FileDistrust = std::function<std::optional<std::string>(const std::string& path)>;
 
 // The option both programs name their dictionary with: --dict FILE or
 // --dict=FILE.  Each program decides what an empty name, or a second
@@ -64,7 +71,8 @@ DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size
 
 // When no place holds a file, the result names the first place, so that
 // the program fails on it the way it always has ("File not found").
-[[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists);
+[[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists,
+                                                  const FileDistrust& distrust = {});
 
 // LocateDictionary on this process: its environment, its current directory
 // and its executable fill in what the command line left open.
@@ -75,6 +83,11 @@ DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size
 [[nodiscard]] std::string DescribeDictionaryFailure(std::string_view program,
                                                     const DictionaryLocation& location,
                                                     std::string_view problem);
+
+// The lines for standard error when the file found is distrusted: the
+// file, why, and the --dict that reads it all the same.
+[[nodiscard]] std::string DescribeDistrustedDictionary(std::string_view program,
+                                                       const DictionaryLocation& location);
 
 // Every place looked at, one a line, and how to name another file when the
 // user named none.
