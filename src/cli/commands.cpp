@@ -115,6 +115,10 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     Complain(errors, DescribePlacesTried(Program, location));
     return ExitUsage;
   }
+  for (const std::string& warning : opened.Value().Warnings()) {
+    Complain(errors, std::string(Program) + ": warning: " + VisibleText(location.path) + ": " +
+                         VisibleText(warning) + '\n');
+  }
   Session session{opened.Value(), options.style, out, {}, {}, {}};
 
   bool allAccepted = true;

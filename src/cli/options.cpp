@@ -32,6 +32,8 @@ constexpr std::string_view Help =
     "             set, else RAFDATA.ENG in the current directory, else the copy\n"
     "             installed with the program.  Another user's RAFDATA.ENG in a\n"
     "             current directory all may write to is refused: name it.\n"
+    "             One out of keyword order, or with rafsi of no known form,\n"
+    "             is read with a warning on stderr.\n"
     "--cmavo      the dictionary that holds the cmavo with rafsi as well, as\n"
     "             installed with the program.\n"
     "--json       one JSON object a line instead: for split the word, its rafsi\n"

@@ -9,6 +9,7 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/dictionary_checks.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
@@ -99,6 +100,7 @@ struct Engine::State {
   Lexicon lexicon;
   WorkingRecords work;                  // the records of the last call
   std::vector<std::string_view> words;  // the words of the last tanru, trimmed
+  std::vector<std::string> warnings;
 };
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -117,8 +119,11 @@ Result<Engine> Engine::Open(TextFile& file, std::string_view name, Uses uses) {
   if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = uses.make})) {
     return *std::move(error);
   }
+  state->warnings = DictionaryOddities(state->lexicon.dictionary);
   return Engine(std::move(state));
 }
+
+const std::vector<std::string>& Engine::Warnings() const { return state_->warnings; }
 
 Result<SplitWord> Engine::Split(std::string_view word) {
   SplitWord split;

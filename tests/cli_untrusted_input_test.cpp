@@ -1,6 +1,7 @@
 // korvantelix-cli on input no word or tanru can be: lines and arguments too
 // long refused in a few bytes, control bytes in words, in the dictionary and
-// in the names of files shown escaped, and standard input that cannot be read.
+// in the names of files shown escaped, standard input that cannot be read,
+// and a dictionary out of order warned of.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -52,7 +53,7 @@ std::string Repeat(std::string_view text, std::size_t times) {
 
 // Each line too long is one rejection in the output, in its command's own
 // form, showing its first 40 bytes; the lines after it are read as ever.
-TEST(CliLimits, ALineTooLongIsRefusedShortAndTheNextIsRead) {
+TEST(CliUntrustedInput, ALineTooLongIsRefusedShortAndTheNextIsRead) {
   const std::string dogs = Repeat("dog ", 1250);  // 5000 bytes
   const std::string shownDogs = Repeat("dog ", 10) + "...";
   const struct {
@@ -88,7 +89,7 @@ TEST(CliLimits, ALineTooLongIsRefusedShortAndTheNextIsRead) {
 }
 
 // The start shown ends before a character that would not fit whole.
-TEST(CliLimits, TheStartShownIsCutBetweenCharacters) {
+TEST(CliUntrustedInput, TheStartShownIsCutBetweenCharacters) {
   const std::string tail = std::string(5000, 'a') + "\n";
   const struct {
     std::string start;
@@ -107,7 +108,7 @@ TEST(CliLimits, TheStartShownIsCutBetweenCharacters) {
   }
 }
 
-TEST(CliLimits, AnArgumentTooLongIsRefusedShort) {
+TEST(CliUntrustedInput, AnArgumentTooLongIsRefusedShort) {
   const std::string long_word(5000, 'q');
   const Ran split = RunCli({"split", long_word, "gerzda"});
   EXPECT_EQ(split.status, 1);
@@ -120,7 +121,7 @@ TEST(CliLimits, AnArgumentTooLongIsRefusedShort) {
 
 // No byte of the input or of the dictionary reaches the terminal as a
 // command: text output and messages show them escaped, JSON as ever.
-TEST(CliLimits, ControlBytesAreShownEscaped) {
+TEST(CliUntrustedInput, ControlBytesAreShownEscaped) {
   const std::string dict = testing::TempDir() + "/kv_cli_controls.eng";
   std::ofstream(dict, std::ios::binary) << "gerku ger1    ge'u4gerk5gerku7do\x07g\x1b[2j\r\n"
                                         << "zdani     zda2     zdan6zdani8nest\r\n";
@@ -163,8 +164,30 @@ TEST(CliLimits, ControlBytesAreShownEscaped) {
   EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "korvantelix-cli: unknown option --\\x1b[2J");
 }
 
+// A dictionary that loads but misses keywords, or gives rafsi no form, is
+// warned of on stderr before the answers, which come as ever.
+TEST(CliUntrustedInput, AnOddDictionaryIsWarnedOf) {
+  const std::string dict = testing::TempDir() + "/kv_cli_odd.eng";
+  std::ofstream(dict, std::ios::binary) << "zdani     zda2     zdan6zdani8nest\r\n"
+                                        << "gerku ger1    ge'u4gerk9gerku7dog\r\n";
+  test::MemorySource none("");
+  const Ran ran = RunOn({"make", "gerku", "zdani"}, none, dict);
+  std::remove(dict.c_str());
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.out.substr(0, 4), "# 6\n");
+  EXPECT_EQ(ran.err,
+            "korvantelix-cli: warning: " + dict +
+                ": keywords out of order, first at line 2 (DOG) after line 1 (NEST), 1 in all: a keyword "
+                "may not be found\n"
+                "korvantelix-cli: warning: " +
+                dict +
+                ": rafsi of no known form, first at line 2 (gerk, code 9), 1 in all: their form adds "
+                "nothing to a score\n");
+  EXPECT_EQ(RunCli({"split", "gerzda"}).err, "");
+}
+
 // What was read before is answered; the failure is said and the status is 2.
-TEST(CliLimits, AReadErrorIsSaidWithStatusTwo) {
+TEST(CliUntrustedInput, AReadErrorIsSaidWithStatusTwo) {
   const struct {
     std::string input;
     int error;
