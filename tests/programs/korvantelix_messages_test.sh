@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the full-screen program says on stderr and stdout before it touches
 # the terminal: control bytes of its arguments and of the dictionary's name
-# shown escaped.
+# shown escaped; help and version that cannot be written said as
+# korvantelix-cli says it, with status 2.
 #   korvantelix_messages_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
@@ -36,4 +37,16 @@ expect "the variable with escapes" 1 'korvantelix: /no\x07: File error 2. File n
 korvantelix: looked for the dictionary in:
   /no\x07 (KORVANTELIX_DICT)' env KORVANTELIX_DICT=$'/no\a' "$program"
 
-finish_checks "ok: the full-screen program's messages show control bytes escaped"
+full() { "$@" >/dev/full; }
+closed() { "$@" >&-; }
+if [[ -w /dev/full ]]; then
+  expect "--help to /dev/full" 2 "korvantelix: write error: No space left on device" full "$program" --help
+  expect "--version to /dev/full" 2 "korvantelix: write error: No space left on device" full "$program" --version
+fi
+expect "--version to a closed stdout" 2 "korvantelix: write error: Bad file descriptor" closed "$program" --version
+expect "--version" 0 "" "$program" --version
+[[ "$(cat "$work/out")" == "korvantelix "* ]] || fail "--version wrote $(cat "$work/out")"
+expect "--help" 0 "" "$program" --help
+[[ "$(head -1 "$work/out")" == "Usage: korvantelix [--dict FILE]" ]] || fail "--help wrote $(head -1 "$work/out")"
+
+finish_checks "ok: the full-screen program's messages show control bytes escaped, lost help output is status 2"
