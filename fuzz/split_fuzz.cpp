@@ -1,7 +1,8 @@
 // The split of an arbitrary typed word against the real dictionary, as the
-// translate-lujvo mode and `korvantelix-cli split` run it.  A word it
-// accepts must be one that the rules rebuild, made of one to six rafsi of
-// known gismu (a gismu typed alone is one).
+// translate-lujvo mode runs it (TranslateLujvo on the word as typed;
+// `korvantelix-cli split`, which reads it through the library surface, is
+// the cli target's).  A word it accepts must be one that the rules rebuild,
+// made of one to six rafsi of known gismu (a gismu typed alone is one).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,19 +1,26 @@
-// Forming the lujvo of a tanru from arbitrary keywords, as the
-// machine-generate mode and `korvantelix-cli make` run it.  The input is
-// either texts separated by '+', or, after a leading '#', pairs of bytes
-// that pick entries of the real dictionary, so that real tanru of any
-// length are reached as well as words it does not know.  A lujvo formed
-// must split back into rafsi of its own gismu.
+// Forming the lujvo of a tanru from arbitrary words, both ways the programs
+// do it: the machine-generate mode's (keywords only, GenerateLujvo) and
+// korvantelix-cli make's, through the library surface (keywords or gismu,
+// Engine::Make, opened with the gismu index as the CLI opens it).  The
+// input is either texts separated by '+', or, after a leading '#', pairs of
+// bytes that pick entries of the real dictionary, their keywords or, with
+// the pair's top bit, their gismu, so that real tanru of any length are
+// reached as well as words it does not know.  A lujvo formed must split
+// back into rafsi of its own gismu; where the mode forms lujvo, the surface
+// forms the same, and a tanru the surface forms is ranked best first.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/text_utils.h"
 #include "fuzz_support.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
 #include "morphology/translation.h"
+#include "support/memory_text_file.h"
+#include "words/words.h"
 
 namespace {
 
@@ -51,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.Byte();
     while (!in.Empty() && texts.size() < 8) {
       const auto pick = static_cast<std::uint16_t>(in.Int16());
-      const int entry = 1 + pick % lexicon.dictionary.Count();
-      texts.emplace_back(lexicon.dictionary.Entry(entry).Keyword.view());
+      const kv::GismuEntry& entry =
+          lexicon.dictionary.Entry(1 + (pick & 0x7FFF) % lexicon.dictionary.Count());
+      texts.emplace_back((pick & 0x8000) != 0 ? entry.Gismu.view() : entry.Keyword.view());
     }
   } else {
     while (!in.Empty() && texts.size() < 10) texts.emplace_back(in.Until('+'));
@@ -77,6 +85,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(i == 1 || candidates.Scores[k - 1] >= candidates.Scores[k], "best first");
     // The best and the last kept are read back; all 32 would slow the run tenfold.
     if (i == 1 || i == candidates.Count) ReadsBack(lexicon, candidates.Words[k], tanru);
+  }
+
+  kv::MemoryTextFile file(kv::fuzz::RealDictionaryBytes());
+  kv::words::Result<kv::words::Engine> opened =
+      kv::words::Engine::Open(file, "RAFDATA.ENG", {.split = false, .make = true});
+  Require(opened.Ok(), "the surface opens the real dictionary");
+  const kv::words::Result<kv::words::Ranking> made = opened.Value().Make(keywords);
+  // The surface takes the words without the blanks around them, and refuses
+  // one longer than a keyword rather than cut it.
+  bool asTheModeTakesThem = true;
+  for (const std::string_view word : keywords) {
+    asTheModeTakesThem =
+        asTheModeTakesThem && word.size() <= kv::Text20::Capacity && word == kv::TrimBlanks(word);
+  }
+  if (!error.ErrorFlag && asTheModeTakesThem) {
+    Require(made.Ok(), "the surface forms the lujvo of a tanru of keywords the mode forms");
+    const kv::words::Ranking& ranking = made.Value();
+    Require(ranking.formed == lujvoFormedCount, "the surface counts as many lujvo as the mode");
+    Require(ranking.lujvo.size() == static_cast<std::size_t>(candidates.Count), "the surface lists as many");
+    for (int i = 1; i <= candidates.Count; ++i) {
+      const kv::words::Lujvo& l = ranking.lujvo[static_cast<std::size_t>(i - 1)];
+      Require(l.word == candidates.Words[static_cast<std::size_t>(i)].view() &&
+                  l.score == candidates.Scores[static_cast<std::size_t>(i)],
+              "the surface lists the mode's lujvo in the mode's order");
+    }
+  }
+  if (made) {
+    const kv::words::Ranking& ranking = made.Value();
+    Require(ranking.lujvo.size() <= kv::MaxCandidates, "at most 32 lujvo listed");
+    for (std::size_t j = 1; j < ranking.lujvo.size(); ++j) {
+      Require(ranking.lujvo[j - 1].score >= ranking.lujvo[j].score, "the surface lists best first");
+    }
+    for (const kv::words::Lujvo& l : ranking.lujvo) {
+      Require(l.parts.size() == ranking.tanru.size(), "each listed lujvo has a rafsi for each word");
+    }
+  } else {
+    Require(!made.Failure().message.empty(), "a refusal says why");
   }
   return 0;
 }

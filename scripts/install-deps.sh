@@ -3,7 +3,7 @@
 #   install-deps.sh run      what building, running and installing the programs needs
 #   install-deps.sh deb      that, plus dpkg-dev for the Debian package
 #   install-deps.sh test     all of that, plus what the tests and benchmarks need
-#   install-deps.sh fuzz     the test packages, plus clang and libFuzzer for the fuzz targets
+#   install-deps.sh fuzz     the test packages, plus clang, libFuzzer and llvm-cov for the fuzz targets
 #   install-deps.sh bench    the test packages, plus what the whole-process comparisons need
 set -euo pipefail
 
@@ -21,7 +21,8 @@ if [[ "${1:-run}" == test || "${1:-run}" == fuzz || "${1:-run}" == bench ]]; the
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
 fi
 if [[ "${1:-run}" == fuzz ]]; then
-  want+=(clang-14 libclang-rt-14-dev)
+  # llvm-14 gives llvm-profdata-14, llvm-cov-14 and llvm-cxxfilt-14 for make fuzz-coverage.
+  want+=(clang-14 libclang-rt-14-dev llvm-14 python3)
 fi
 if [[ "${1:-run}" == bench ]]; then
   # hyperfine times whole processes; GNU time reads their peak memory.
