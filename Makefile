@@ -19,12 +19,12 @@ quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
 FUZZ_SECONDS ?= 60
 
 .DEFAULT_GOAL := build
-.PHONY: help run test build bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.PHONY: help run test build bench bench-cli bench-screen fuzz fuzz-coverage install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
 
 # Each target's line in `make help` is the text after its "## ".
 help: ## this list
 	@echo "make TARGET, where TARGET is one of (make alone: make build):"
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-13s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  %-14s%s\n", $$1, $$2}' $(firstword $(MAKEFILE_LIST))
 
 build: deps ## builds korvantelix and korvantelix-cli in build/release
 	@echo "Building $(RELEASE_DIR)/korvantelix and $(RELEASE_DIR)/korvantelix-cli"
@@ -38,7 +38,7 @@ run: deps ## builds build/release/korvantelix and starts it in data/
 	@$(call quiet_build,$(RELEASE_DIR),--target korvantelix)
 	@cd data && ../$(RELEASE_DIR)/korvantelix || true
 
-test: deps-test ## builds build/release and build/test (sanitizers), runs every test
+test: deps-test ## builds build/release and build/test (sanitizers), runs all tests
 	@RELEASE_CONFIG="$(RELEASE_CONFIG)" TEST_CONFIG="$(TEST_CONFIG)" bash scripts/make-test.sh $(RELEASE_DIR) $(TEST_DIR) $(JOBS)
 
 # Configures only a tree that was never configured, so that
@@ -97,6 +97,11 @@ bench-web: deps-web ## the page's figures in headless chromium, medians
 	@bash scripts/web-node-modules.sh build/web-test
 	@NODE_PATH=build/web-test/node_modules node bench/web_bench.js build/web
 
+# Which functions of src/ each fuzz target runs on its corpus (the seeds and
+# what make fuzz found), and whether those its comment names are among them.
+fuzz-coverage: deps-fuzz ## the functions each fuzz target reaches (clang coverage)
+	@JOBS=$(JOBS) bash fuzz/coverage.sh
+
 clean: ## removes build/
 	rm -rf build
 
@@ -109,7 +114,7 @@ deps-deb: ## the same, and what make deb needs
 deps-test: ## the same, and what the tests and make bench need
 	@bash scripts/install-deps.sh test
 
-deps-fuzz: ## the same as deps-test, and clang with libFuzzer
+deps-fuzz: ## the same as deps-test, and clang with libFuzzer and llvm-cov
 	@bash scripts/install-deps.sh fuzz
 
 deps-bench: ## the same as deps-test, and what make bench-cli needs

@@ -21,7 +21,7 @@ void Require(bool holds, const char* property) {
 namespace {
 
 std::string ReadRealDictionary() {
-  const std::string path = std::string(KV_DATA_DIR) + "/RAFDATA.ENG";
+  const std::string path = RealDictionaryPath();
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path);
@@ -55,6 +55,8 @@ Lexicon BuildLexicon() {
 }
 
 }  // namespace
+
+std::string RealDictionaryPath() { return std::string(KV_DATA_DIR) + "/RAFDATA.ENG"; }
 
 const std::string& RealDictionaryBytes() {
   static const std::string bytes = ReadRealDictionary();

@@ -18,7 +18,8 @@ namespace kv::fuzz {
 // keeps the input and the replay test fails.
 void Require(bool holds, const char* property);
 
-// The bytes of data/RAFDATA.ENG.
+// data/RAFDATA.ENG: where it is, and its bytes.
+std::string RealDictionaryPath();
 const std::string& RealDictionaryBytes();
 
 // Every eighth line of it and the lines of a few everyday keywords (BIG,

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:--1}
 build=build/fuzz
-all=(key_decoder dictionary_loader split tanru line_editor program)
+all=(key_decoder dictionary_loader split tanru line_editor program cli_input cli)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 

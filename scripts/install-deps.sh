@@ -3,7 +3,7 @@
 #   install-deps.sh run      what building, running and installing the programs needs
 #   install-deps.sh deb      that, plus dpkg-dev for the Debian package
 #   install-deps.sh test     all of that, plus what the tests and benchmarks need
-#   install-deps.sh fuzz     the test packages, plus clang and libFuzzer for the fuzz targets
+#   install-deps.sh fuzz     the test packages, plus clang, libFuzzer and llvm-cov for the fuzz targets
 #   install-deps.sh bench    the test packages, plus what the whole-process comparisons need
 #   install-deps.sh web      what the page needs: emscripten (and node) to build it, chromium
 #                            and npm to test it
@@ -25,7 +25,8 @@ if [[ "${1:-run}" == test || "${1:-run}" == fuzz || "${1:-run}" == bench ]]; the
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
 fi
 if [[ "${1:-run}" == fuzz ]]; then
-  want+=(clang-14 libclang-rt-14-dev)
+  # llvm-14 gives llvm-profdata-14, llvm-cov-14 and llvm-cxxfilt-14 for make fuzz-coverage.
+  want+=(clang-14 libclang-rt-14-dev llvm-14 python3)
 fi
 # The engine becomes WebAssembly for the page with Debian's emscripten, which
 # runs on node; a node from elsewhere (with its own npm) serves as well.

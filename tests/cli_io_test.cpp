@@ -2,6 +2,9 @@
 // the sink and when, a failed write and its reason, lines of every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +17,12 @@
 namespace kv::cli {
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& input, std::size_t piece) {
+std::vector<std::string> LinesOf(const std::string& input, std::size_t piece,
+                                 std::size_t maxLine = std::size_t{1} << 20) {
   test::MemorySink sink;
   Output out(sink);
   test::MemorySource source(input, piece);
-  InputLines lines(source, out);
+  InputLines lines(source, out, maxLine);
   std::vector<std::string> read;
   std::string_view line;
   while (lines.Next(line)) read.emplace_back(line);
@@ -27,7 +31,7 @@ std::vector<std::string> LinesOf(const std::string& input, std::size_t piece) {
 
 TEST(InputLines, GivesEveryLineWithoutItsNewlineWhateverItHolds) {
   const std::string nul("a\0b", 3);
-  const std::string longLine(200000, 'x');  // past the first buffer: it grows
+  const std::string longLine(200000, 'x');  // past the first buffer: it grows up to the line's bound
   const struct {
     std::string input;
     std::vector<std::string> lines;
@@ -45,6 +49,96 @@ TEST(InputLines, GivesEveryLineWithoutItsNewlineWhateverItHolds) {
       SCOPED_TRACE(c.input.substr(0, 10) + " in pieces of " + std::to_string(piece));
       EXPECT_EQ(LinesOf(c.input, piece), c.lines);
     }
+  }
+}
+
+// A line past the bound is given as its first bytes with its whole length,
+// and the line after it as it is, however the input is cut into reads.
+TEST(InputLines, GivesALineTooLongAsItsStartAndItsLength) {
+  const std::string huge(200000, 'x');  // past the first buffer, which does not grow for it
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;  // a line too long: its start, '#', its length
+  } cases[] = {
+      {"12345678\n", {"12345678"}},
+      {"123456789\nok\n", {"12345678#9", "ok"}},
+      {"ok\n123456789", {"ok", "12345678#9"}},
+      {huge + "\nnext\n", {"xxxxxxxx#200000", "next"}},
+      {huge + "\r\n" + huge, {"xxxxxxxx#200001", "xxxxxxxx#200000"}},
+      {"\n" + huge + "\n\n", {"", "xxxxxxxx#200000", ""}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{70000}, std::string::npos}) {
+      if (piece == 1 && c.input.size() > 1000) continue;  // a read a byte is slow under the sanitizers
+      SCOPED_TRACE(c.input.substr(0, 12) + " in pieces of " + std::to_string(piece));
+      test::MemorySink sink;
+      Output out(sink);
+      test::MemorySource source(c.input, piece);
+      InputLines lines(source, out, 8);
+      std::vector<std::string> read;
+      std::string_view line;
+      while (lines.Next(line)) {
+        read.emplace_back(line);
+        if (lines.TooLong()) read.back() += "#" + std::to_string(lines.Length());
+      }
+      EXPECT_EQ(read, c.lines);
+      EXPECT_EQ(lines.Error(), 0);
+    }
+  }
+}
+
+// An input without an end and without a newline, like /dev/zero: the reads
+// never ask for more room than the first buffer holds.
+TEST(InputLines, KeepsItsBufferWhateverTheLineIsLong) {
+  class Zeros : public ByteSource {
+   public:
+    std::ptrdiff_t Read(char* into, std::size_t room, int& /*error*/) override {
+      largestRoom = std::max(largestRoom, room);
+      const std::size_t n = std::min(room, left);
+      std::fill_n(into, n, '\0');
+      left -= n;
+      return static_cast<std::ptrdiff_t>(n);
+    }
+    std::size_t left = std::size_t{32} << 20;
+    std::size_t largestRoom = 0;
+  } zeros;
+  test::MemorySink sink;
+  Output out(sink);
+  InputLines lines(zeros, out);
+  std::string_view line;
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_TRUE(lines.TooLong());
+  EXPECT_EQ(lines.Length(), std::uint64_t{32} << 20);
+  EXPECT_EQ(line, std::string(MaxInputLineBytes, '\0'));
+  EXPECT_LE(zeros.largestRoom, std::size_t{1} << 16);
+  EXPECT_FALSE(lines.Next(line));
+}
+
+// The lines read before a read fails are given, the line it cut short is
+// not, and the reason stays; a read that gives no errno is an I/O error.
+TEST(InputLines, StopsAtAReadErrorAndKeepsItsReason) {
+  const struct {
+    std::string input;
+    int error;
+    std::vector<std::string> lines;
+    int kept;
+  } cases[] = {
+      {"", EISDIR, {}, EISDIR},       {"one\ntwo\n", EBADF, {"one", "two"}, EBADF},
+      {"one\ntw", EIO, {"one"}, EIO}, {"one\n" + std::string(100000, 'x'), EIO, {"one"}, EIO},
+      {"one\n", 0, {"one"}, EIO},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 12));
+    test::MemorySink sink;
+    Output out(sink);
+    test::MemorySource source(c.input, 3);
+    source.FailAtTheEnd(c.error);
+    InputLines lines(source, out, 8);
+    std::vector<std::string> read;
+    std::string_view line;
+    while (lines.Next(line)) read.emplace_back(line);
+    EXPECT_EQ(read, c.lines);
+    EXPECT_EQ(lines.Error(), c.kept);
   }
 }
 

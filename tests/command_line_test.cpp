@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/options.h"
+
 namespace kv {
 namespace {
 
@@ -28,7 +30,9 @@ TEST(ReadCommandLine, ReadsEachActionAndRefusesWhatItDoesNotKnow) {
       {{"--dict"}, Action::UsageError, std::nullopt, "--dict needs a file name"},
       {{"--dict="}, Action::UsageError, std::nullopt, "--dict needs a file name"},
       {{"--dict", ""}, Action::UsageError, std::nullopt, "--dict needs a file name"},
-      {{"--dict=a", "--dict", "b"}, Action::UsageError, "a", "--dict given twice"},
+      // The last --dict counts, as with korvantelix-cli's.
+      {{"--dict=a", "--dict", "b"}, Action::Run, "b", ""},
+      {{"--dict=", "--dict", "b"}, Action::Run, "b", ""},
       {{"--dict=a", "--dict="}, Action::UsageError, "a", "--dict needs a file name"},
       {{"split"}, Action::UsageError, std::nullopt, "unknown argument split"},
       {{"--dict", "a", "-h"}, Action::UsageError, "a", "unknown argument -h"},
@@ -41,6 +45,35 @@ TEST(ReadCommandLine, ReadsEachActionAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.dictionary, c.dictionary);
     EXPECT_EQ(line.problem, c.problem);
+  }
+}
+
+// One rule for --dict in both programs: the last counts, and it must name
+// a file.
+TEST(ReadCommandLine, TakesDictAsKorvantelixCliDoes) {
+  const std::vector<std::vector<std::string_view>> lists = {
+      {"--dict", "a"},
+      {"--dict=a", "--dict", "b"},
+      {"--dict=", "--dict=b"},
+      {"--dict=a", "--dict="},
+      {"--dict", ""},
+      {"--dict"},
+      {"--dict", "a", "--dict"},
+  };
+  for (const auto& list : lists) {
+    std::string shown;
+    for (std::string_view arg : list) shown += "[" + std::string(arg) + "]";
+    SCOPED_TRACE(shown);
+    const CommandLine line = ReadCommandLine(list);
+    std::vector<std::string_view> cliArguments = {"split"};
+    cliArguments.insert(cliArguments.end(), list.begin(), list.end());
+    const cli::Options options = cli::ReadOptions(cliArguments);
+    EXPECT_EQ(line.action == CommandLine::Action::UsageError,
+              options.action == cli::Options::Action::UsageError);
+    if (line.action == CommandLine::Action::Run) {
+      EXPECT_EQ(line.dictionary, options.search.named);
+    }
+    EXPECT_EQ(line.problem, options.problem);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,6 +75,44 @@ TEST(LocateDictionary, LooksAtThePlacesInOrderAndSettlesOnTheFirstThere) {
     EXPECT_EQ(location.path, c.path);
     EXPECT_EQ(location.found, c.found);
   }
+}
+
+// Only the file found in the current directory is asked about; one
+// distrusted stops the search there, with the reason, and the message
+// names the file and the --dict that reads it all the same.
+TEST(LocateDictionary, StopsAtAForeignFileInTheCurrentDirectory) {
+  std::vector<std::string> asked;
+  const FileDistrust distrust = [&](const std::string& path) -> std::optional<std::string> {
+    asked.push_back(path);
+    return "owned by uid 65534 in a directory every user may write to";
+  };
+  auto all = [](const std::string&) { return true; };
+  const DictionarySearch here{std::nullopt, std::nullopt, false, "/tmp/x\x1b", "/opt/k/bin/korvantelix"};
+  const DictionaryLocation found = LocateDictionary(here, all, distrust);
+  EXPECT_EQ(asked, std::vector<std::string>{"RAFDATA.ENG"});
+  EXPECT_EQ(found.path, "RAFDATA.ENG");
+  EXPECT_EQ(found.distrusted, "owned by uid 65534 in a directory every user may write to");
+  EXPECT_EQ(DescribeDistrustedDictionary("korvantelix-cli", found),
+            "korvantelix-cli: /tmp/x\\x1b/RAFDATA.ENG: not read, as another user may have put it there: "
+            "owned by uid 65534 in a directory every user may write to\n"
+            "korvantelix-cli: to read it all the same: --dict /tmp/x\\x1b/RAFDATA.ENG\n");
+
+  // A file named, installed or in the build tree is not asked about.
+  asked.clear();
+  const DictionarySearch named{"/tmp/x/RAFDATA.ENG", std::nullopt, false, "/tmp/x", "/opt/k/bin/korvantelix"};
+  const DictionarySearch variable{std::nullopt, "/tmp/x/RAFDATA.ENG", false, "/tmp/x",
+                                  "/opt/k/bin/korvantelix"};
+  const DictionarySearch cmavo{std::nullopt, std::nullopt, true, "/tmp/x", "/opt/k/bin/korvantelix"};
+  for (const DictionarySearch& search : {named, variable, cmavo}) {
+    EXPECT_FALSE(LocateDictionary(search, all, distrust).distrusted);
+  }
+  const DictionaryLocation installed = LocateDictionary(
+      here, [](const std::string& path) { return path != "RAFDATA.ENG"; }, distrust);
+  EXPECT_FALSE(installed.distrusted);
+  EXPECT_EQ(installed.path, "/opt/k/share/korvantelix/RAFDATA.ENG");
+  EXPECT_TRUE(asked.empty());
+  // A file trusted is read as ever.
+  EXPECT_FALSE(LocateDictionary(here, all, [](const std::string&) { return std::nullopt; }).distrusted);
 }
 
 // The option as both programs read it: where it is, the name it takes and

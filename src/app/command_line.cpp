@@ -11,6 +11,9 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
     line.problem = std::move(problem);
     return line;
   };
+  // As in korvantelix-cli, the last --dict counts (a wrapper's default can
+  // be overridden after it), and it must name a file.
+  bool lastNamesNoFile = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view arg = arguments[i];
     if (arg == "--help") {
@@ -27,10 +30,10 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
       case DictOption::NoName: return refuse(std::string(DictNeedsName));
       case DictOption::Named: break;
     }
-    if (file.empty()) return refuse(std::string(DictNeedsName));
-    if (line.dictionary) return refuse("--dict given twice");
-    line.dictionary = std::string(file);
+    lastNamesNoFile = file.empty();
+    if (!file.empty()) line.dictionary = std::string(file);
   }
+  if (lastNamesNoFile) return refuse(std::string(DictNeedsName));
   return line;
 }
 

@@ -1,8 +1,11 @@
 // korvantelix: the program on the real terminal.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "base/version.h"
+#include "base/visible_text.h"
 #include "lexicon/dictionary_location.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
@@ -19,6 +23,23 @@
 namespace {
 
 constexpr int UsageStatus = 2;
+
+// The help or the version on standard output, written whole and closed,
+// or a write error said as korvantelix-cli says it, with its status.
+int PrintAndClose(const std::string& text) {
+  errno = 0;
+  bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  int error = errno;
+  if (written) {
+    errno = 0;
+    written = std::fclose(stdout) == 0;
+    error = errno;
+  }
+  if (written) return 0;
+  std::fprintf(stderr, "korvantelix: write error%s%s\n", error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
+  return UsageStatus;
+}
 
 kv::DictionaryLocation FindDictionary(const kv::CommandLine& line) {
   kv::DictionarySearch search;
@@ -32,17 +53,20 @@ int main(int argc, char** argv) {
   const kv::CommandLine line = kv::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.action) {
     case kv::CommandLine::Action::Help:
-      std::printf("%s%s", kv::ProgramUsage.data(), kv::ProgramHelp.data());
-      return 0;
+      return PrintAndClose(std::string(kv::ProgramUsage) + std::string(kv::ProgramHelp));
     case kv::CommandLine::Action::Version:
-      std::printf("korvantelix %s\n", kv::ProgramVersion.data());
-      return 0;
+      return PrintAndClose("korvantelix " + std::string(kv::ProgramVersion) + "\n");
     case kv::CommandLine::Action::UsageError:
-      std::fprintf(stderr, "korvantelix: %s\n%s", line.problem.c_str(), kv::ProgramUsage.data());
+      std::fprintf(stderr, "korvantelix: %s\n%s", kv::VisibleText(line.problem).c_str(),
+                   kv::ProgramUsage.data());
       return UsageStatus;
     case kv::CommandLine::Action::Run: break;
   }
   const kv::DictionaryLocation dictionary = FindDictionary(line);
+  if (dictionary.distrusted) {
+    std::fputs(kv::DescribeDistrustedDictionary("korvantelix", dictionary).c_str(), stderr);
+    return kv::FailedStartStatus;
+  }
   kv::DiskTextFile namedFile;
   if (const auto problem = kv::NamedDictionaryProblem(dictionary, namedFile)) {
     std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, *problem).c_str(), stderr);
@@ -87,7 +111,7 @@ int main(int argc, char** argv) {
   if (failedStart) {
     std::fputs(kv::DescribeDictionaryFailure("korvantelix", dictionary, end.message).c_str(), stderr);
   } else if (!end.message.empty()) {
-    std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+    std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", kv::VisibleText(end.message).c_str());
   }
   return end.status;
 }

@@ -1,13 +1,17 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/text_utils.h"
 #include "base/version.h"
+#include "base/visible_text.h"
 #include "cli/formats.h"
 #include "cli/input_lines.h"
+#include "cli/long_input.h"
 #include "cli/options.h"
 #include "lexicon/dictionary_location.h"
 #include "lexicon/glossary_location.h"
@@ -20,7 +24,7 @@ namespace {
 constexpr std::string_view Program = "korvantelix-cli";
 
 int UsageError(ByteSink& errors, std::string_view problem) {
-  Complain(errors, std::string(Program) + ": " + std::string(problem) + '\n' + std::string(Usage));
+  Complain(errors, std::string(Program) + ": " + VisibleText(problem) + '\n' + std::string(Usage));
   return ExitUsage;
 }
 
@@ -69,6 +73,20 @@ bool MakeOne(Session& s, std::span<const std::string_view> words, std::string_vi
   }
   WriteDefinition(s.out, s.style, defined.Value());
   return true;
+}
+
+// A line or word longer than any the commands take, of length bytes, of
+// which start is the beginning; always rejected.
+bool RefuseTooLong(Session& s, bool split, std::string_view start, std::uint64_t length) {
+  const std::string shown = ShownStart(TrimBlanks(start));
+  const std::string message = TooLongMessage(MaxInputLineBytes, length);
+  if (split) {
+    WriteSplitError(s.out, s.style, shown, {message});
+  } else {
+    const std::string_view word = shown;
+    WriteMakeError(s.out, s.style, GivenTanru{{&word, 1}, {}}, {message + ": \"" + shown + "\""});
+  }
+  return false;
 }
 
 // "soak up + dog" -> {"soak up", "dog"}; "big dog" -> {"big", "dog"}.
@@ -130,15 +148,24 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   const Command command = options.command;
 
   const DictionaryLocation location = LocateDictionaryForThisProgram(options.search);
+  if (location.distrusted) {
+    Complain(errors, DescribeDistrustedDictionary(Program, location));
+    return ExitUsage;
+  }
   // split and define read the index by rafsi, make the one by gismu.
   words::Result<words::Engine> opened = words::Engine::Open(
       location.path, {.split = command != Command::Make, .make = command == Command::Make});
   if (!opened) {
-    Complain(errors, std::string(Program) + ": " + location.path + ": " + opened.Failure().message + '\n');
+    Complain(errors, std::string(Program) + ": " + VisibleText(location.path) + ": " +
+                         VisibleText(opened.Failure().message) + '\n');
     Complain(errors, DescribePlacesTried(Program, location));
     return ExitUsage;
   }
   words::Engine& engine = opened.Value();
+  for (const std::string& warning : engine.Warnings()) {
+    Complain(errors, std::string(Program) + ": warning: " + VisibleText(location.path) + ": " +
+                         VisibleText(warning) + '\n');
+  }
   // Only what reads the glossary pays for it.
   if (ReadsGlossary(options) && !UseGlossary(options, location, engine, errors)) return ExitUsage;
   Session session{engine, options.style, options.listed || options.style == Style::Explain, out, {}, {}, {},
@@ -150,9 +177,16 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     return false;
   };
   bool allAccepted = true;
+  auto tooLong = [](std::string_view w) { return w.size() > MaxInputLineBytes; };
   if (!options.words.empty()) {
     if (command != Command::Make) {
-      for (const std::string_view w : options.words) allAccepted = one(w) && allAccepted;
+      for (const std::string_view w : options.words) {
+        const bool ok = tooLong(w) ? RefuseTooLong(session, command == Command::Split, w, w.size()) : one(w);
+        allAccepted = ok && allAccepted;
+      }
+    } else if (const auto w = std::find_if(options.words.begin(), options.words.end(), tooLong);
+               w != options.words.end()) {
+      allAccepted = RefuseTooLong(session, false, *w, w->size());
     } else {
       bool plus = false;
       for (const std::string_view w : options.words) plus = plus || w.find('+') != std::string_view::npos;
@@ -171,9 +205,11 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     std::vector<std::string_view> tanru;
     std::string_view line;
     while (!out.Failed() && lines.Next(line)) {
-      if (TrimBlanks(line).empty()) continue;
+      if (!lines.TooLong() && TrimBlanks(line).empty()) continue;
       bool ok = false;
-      if (command != Command::Make) {
+      if (lines.TooLong()) {
+        ok = RefuseTooLong(session, command != Command::Make, line, lines.Length());
+      } else if (command != Command::Make) {
         ok = one(line);
       } else {
         const bool byPlus = WordsOfLine(line, tanru);
@@ -181,6 +217,10 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
         ok = MakeOne(session, tanru, session.echo);
       }
       allAccepted = ok && allAccepted;
+    }
+    if (lines.Error() != 0) {
+      Complain(errors, std::string(Program) + ": standard input: " + std::strerror(lines.Error()) + '\n');
+      return ExitUsage;
     }
   }
   if (options.style == Style::Explain) WriteScoreReasons(out);

@@ -3,9 +3,25 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/visible_text.h"
+
 namespace kv::cli {
 
 namespace {
+
+// Text from outside (the input, the dictionary) with its control bytes
+// escaped, so that the terminal that shows it takes none as a command.
+void WriteVisible(Output& out, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t shown = VisiblePrefix(text);
+    out << text.substr(0, shown);
+    text.remove_prefix(shown);
+    if (text.empty()) break;
+    char escape[4];
+    out << std::string_view(escape, EscapeByte(text.front(), escape));
+    text.remove_prefix(1);
+  }
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -20,7 +36,7 @@ void WriteJoined(Output& out, const List& list, std::string_view separator, Text
   bool first = true;
   for (const auto& item : list) {
     if (!first) out << separator;
-    out << std::string_view(text(item));
+    WriteVisible(out, std::string_view(text(item)));
     first = false;
   }
 }
@@ -134,7 +150,8 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
     WriteJson(out, object);
     return;
   }
-  out << word << '\t';
+  WriteVisible(out, word);
+  out << '\t';
   WriteJoined(out, split.lujvo.parts, " ",
               [](const words::Part& p) -> const std::string& { return p.rafsi; });
   out << '\t';
@@ -153,7 +170,10 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
   if (style == Style::Json) {
     WriteJson(out, Json{{"word", word}, {"error", error.message}});
   } else {
-    out << word << "\terror\t" << error.message << '\n';
+    WriteVisible(out, word);
+    out << "\terror\t";
+    WriteVisible(out, error.message);
+    out << '\n';
   }
 }
 
@@ -187,7 +207,8 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const
   if (!given.echo.empty()) out << '\t' << given.echo;
   out << '\n';
   for (const words::Lujvo& l : ranking.lujvo) {
-    out << l.word << '\t' << l.score;
+    WriteVisible(out, l.word);
+    out << '\t' << l.score;
     if (style == Style::Explain) WriteExplained(out, l);
     if (marked) WriteMark(out, style, l);
     out << '\n';
@@ -200,7 +221,8 @@ void WriteMakeError(Output& out, Style style, const GivenTanru& given, const wor
     for (std::string_view word : given.words) words.push_back(word);
     WriteJson(out, Json{{"tanru", words}, {"error", error.message}});
   } else {
-    out << "# error\t" << error.message;
+    out << "# error\t";
+    WriteVisible(out, error.message);
     if (!given.echo.empty()) out << '\t' << given.echo;
     out << '\n';
   }
@@ -262,7 +284,8 @@ namespace {
     return;
   }
   if (d.gloss) {
-    out << d.word << '\t';
+    WriteVisible(out, d.word);
+    out << '\t';
     WriteGloss(out, *d.gloss);
     out << '\t';
     WriteJoined(out, d.rafsi, " ", [](const std::string& r) -> const std::string& { return r; });

@@ -41,9 +41,17 @@ constexpr std::string_view Help =
     "The score: higher is better.  It is 32500 minus the lujvo score of The\n"
     "Complete Lojban Language, where lower is better, so both rank alike.\n"
     "\n"
+    "A line, or a word given, longer than 4096 bytes is no word and no\n"
+    "tanru: it is refused with its first 40 bytes and its length.  The\n"
+    "control bytes of words, of the dictionary and of file names are shown as\n"
+    "\\xHH (a backslash as \\\\), so that no terminal takes them as commands.\n"
+    "\n"
     "--dict FILE  the dictionary to read.  Without it: $KORVANTELIX_DICT when\n"
     "             set, else RAFDATA.ENG in the current directory, else the copy\n"
-    "             installed with the program.\n"
+    "             installed with the program.  Another user's RAFDATA.ENG in a\n"
+    "             current directory all may write to is refused: name it.\n"
+    "             One out of keyword order, or with rafsi of no known form,\n"
+    "             is read with a warning on stderr.\n"
     "--cmavo      the dictionary installed with the program, whatever the\n"
     "             variable and the current directory hold: the one with the\n"
     "             93 cmavo that have rafsi as well as the gismu.  The gismu\n"
@@ -79,7 +87,8 @@ constexpr std::string_view HelpEnd =
     "\n"
     "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
     "rejected, 2 for a wrong usage, a dictionary or glossary that cannot be\n"
-    "read, output that cannot be written or too little memory.\n";
+    "read, input that cannot be read, output\n"
+    "that cannot be written or too little memory.\n";
 
 }  // namespace
 

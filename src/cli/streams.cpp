@@ -1,5 +1,6 @@
 #include "cli/streams.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,11 +31,19 @@ bool StandardError::Write(std::string_view bytes, int& error) {
   return false;
 }
 
-std::ptrdiff_t StandardInput::Read(char* into, std::size_t room) {
+StandardInput::StandardInput() : closed_(::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF) {}
+
+std::ptrdiff_t StandardInput::Read(char* into, std::size_t room, int& error) {
+  if (closed_) {
+    error = EBADF;
+    return -1;
+  }
   for (;;) {
     const ssize_t got = ::read(STDIN_FILENO, into, room);
-    if (got < 0 && errno == EINTR) continue;
-    return got;
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    error = errno;
+    return -1;
   }
 }
 

@@ -21,8 +21,8 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
   // Up to room bytes into `into`: how many, 0 at the end of the input, below
-  // 0 for a read error.
-  virtual std::ptrdiff_t Read(char* into, std::size_t room) = 0;
+  // 0 for a read error, with its errno (0 when it gave none) in error.
+  virtual std::ptrdiff_t Read(char* into, std::size_t room, int& error) = 0;
 };
 
 // Standard output, unbuffered by stdio (Output gathers the bytes); closing
@@ -40,9 +40,15 @@ class StandardError : public ByteSink {
   bool Write(std::string_view bytes, int& error) override;
 };
 
+// Standard input; one that was closed when the program started reads as
+// EBADF, even after a file the program opened has taken its number.
 class StandardInput : public ByteSource {
  public:
-  std::ptrdiff_t Read(char* into, std::size_t room) override;
+  StandardInput();
+  std::ptrdiff_t Read(char* into, std::size_t room, int& error) override;
+
+ private:
+  bool closed_ = false;
 };
 
 }  // namespace kv::cli

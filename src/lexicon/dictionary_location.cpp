@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/path_text.h"
+#include "base/visible_text.h"
 #include "platform/host_paths.h"
 
 namespace kv {
@@ -19,7 +20,8 @@ DictionaryPlace Beside(const std::string& directory, std::string why) {
 
 }  // namespace
 
-DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists) {
+DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists,
+                                    const FileDistrust& distrust) {
   DictionaryLocation location;
   auto take = [&](const DictionaryPlace& place, bool named) {
     location.tried.push_back(place);
@@ -49,6 +51,7 @@ DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileEx
   if (!search.cmavo) {
     const std::string here = search.currentDirectory.empty() ? "." : search.currentDirectory;
     if (there({std::string(FileName), Beside(here, "").shown, "the current directory"})) {
+      if (distrust) location.distrusted = distrust(location.path);
       return location;
     }
   }
@@ -69,7 +72,7 @@ std::string DescribePlacesTried(std::string_view program, const DictionaryLocati
   std::string text(program);
   text += ": looked for the dictionary in:\n";
   for (const DictionaryPlace& place : location.tried) {
-    text += "  " + place.shown + " (" + place.why + ")\n";
+    text += "  " + VisibleText(place.shown) + " (" + place.why + ")\n";
   }
   if (!location.named) {
     text += program;
@@ -83,10 +86,20 @@ std::string DescribePlacesTried(std::string_view program, const DictionaryLocati
 std::string DescribeDictionaryFailure(std::string_view program, const DictionaryLocation& location,
                                       std::string_view problem) {
   std::string text(program);
-  text += ": " + location.path + ": ";
-  text += problem;
+  text += ": " + VisibleText(location.path) + ": ";
+  text += VisibleText(problem);
   text += '\n';
   return text + DescribePlacesTried(program, location);
+}
+
+std::string DescribeDistrustedDictionary(std::string_view program, const DictionaryLocation& location) {
+  const std::string shown = VisibleText(location.tried.back().shown);
+  std::string text(program);
+  text += ": " + shown + ": not read, as another user may have put it there: ";
+  text += VisibleText(location.distrusted.value_or("")) + "\n";
+  text += program;
+  text += ": to read it all the same: --dict " + shown + "\n";
+  return text;
 }
 
 DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size_t& at,
@@ -109,7 +122,7 @@ DictionaryLocation LocateDictionaryForThisProgram(DictionarySearch search) {
   if (const char* value = std::getenv(DictionaryVariable.data())) search.variable = value;
   search.currentDirectory = CurrentDirectory();
   search.executable = RunningExecutable();
-  return LocateDictionary(search, PathExists);
+  return LocateDictionary(search, PathExists, ForeignFileInSharedDirectory);
 }
 
 }  // namespace kv

@@ -13,7 +13,10 @@
 // gismu; the one with gismu alone lies in gismu/ of places 4 and 5, for
 // --dict to name.  Asked for the cmavo (--cmavo), the search looks only at
 // the places 4 and 5, so that a script gets the installed dictionary with
-// cmavo whatever the current directory or the variable holds.
+// cmavo whatever the current directory or the variable holds.  A
+// file at 3 that another user may have put there (see
+// ForeignFileInSharedDirectory) is not read: the program stops and says how
+// to name it if it is to be read all the same.
 #pragma once
 
 #include <functional>
@@ -47,9 +50,13 @@ struct DictionaryLocation {
   std::vector<DictionaryPlace> tried;  // in order; when found, the last is the one taken
   bool found = false;                  // a file is there (reading it may still fail)
   bool named = false;                  // chosen by --dict or the variable
+  // Why the file found in the current directory is not to be read.
+  std::optional<std::string> distrusted;
 };
 
 using FileExists = std::function<bool(const std::string& path)>;
+// Why a file found in the current directory may be another user's, or nothing.
+using FileDistrust = std::function<std::optional<std::string>(const std::string& path)>;
 
 // The option both programs name their dictionary with: --dict FILE or
 // --dict=FILE.  Each program decides what an empty name, or a second
@@ -68,7 +75,8 @@ DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size
 
 // When no place holds a file, the result names the first place, so that
 // the program fails on it the way it always has ("File not found").
-[[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists);
+[[nodiscard]] DictionaryLocation LocateDictionary(const DictionarySearch& search, const FileExists& exists,
+                                                  const FileDistrust& distrust = {});
 
 // LocateDictionary on this process: its environment, its current directory
 // and its executable fill in what the command line left open.
@@ -79,6 +87,11 @@ DictOption ReadDictOption(std::span<const std::string_view> arguments, std::size
 [[nodiscard]] std::string DescribeDictionaryFailure(std::string_view program,
                                                     const DictionaryLocation& location,
                                                     std::string_view problem);
+
+// The lines for standard error when the file found is distrusted: the
+// file, why, and the --dict that reads it all the same.
+[[nodiscard]] std::string DescribeDistrustedDictionary(std::string_view program,
+                                                       const DictionaryLocation& location);
 
 // Every place looked at, one a line, and how to name another file when the
 // user named none.

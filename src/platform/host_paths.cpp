@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "base/path_text.h"
+
 namespace kv {
 
 std::string RunningExecutable() {
@@ -24,6 +26,23 @@ std::string CurrentDirectory() {
 bool PathExists(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+std::optional<std::string> ForeignFileInSharedDirectory(const std::string& path) {
+  const std::string parent = ParentPath(path);
+  struct stat directory {};
+  if (path.empty() || ::stat(parent.empty() ? "." : parent.c_str(), &directory) != 0) return std::nullopt;
+  if ((directory.st_mode & S_IWOTH) == 0) return std::nullopt;
+  const uid_t self = ::geteuid();
+  struct stat link {};
+  struct stat file {};
+  for (const auto* info : {::lstat(path.c_str(), &link) == 0 ? &link : nullptr,
+                           ::stat(path.c_str(), &file) == 0 ? &file : nullptr}) {
+    if (info != nullptr && info->st_uid != self && info->st_uid != 0) {
+      return "owned by uid " + std::to_string(info->st_uid) + " in a directory every user may write to";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kv

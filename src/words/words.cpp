@@ -10,6 +10,7 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/dictionary_checks.h"
 #include "lexicon/glossary.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
@@ -197,6 +198,7 @@ struct Engine::State {
   std::vector<std::string> spareWords;
   std::vector<std::vector<Part>> spareParts;
   std::optional<Glossary> glossary;  // read when a caller asks for meanings
+  std::vector<std::string> warnings;
 };
 
 namespace {
@@ -238,8 +240,11 @@ Result<Engine> Engine::Open(TextFile& file, std::string_view name, Uses uses) {
   if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = uses.make})) {
     return *std::move(error);
   }
+  state->warnings = DictionaryOddities(state->lexicon.dictionary);
   return Engine(std::move(state));
 }
+
+const std::vector<std::string>& Engine::Warnings() const { return state_->warnings; }
 
 Result<SplitWord> Engine::Split(std::string_view word) {
   SplitWord split;

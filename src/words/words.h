@@ -133,6 +133,11 @@ class Engine {
   static Result<Engine> Open(const std::string& path, Uses uses = {});
   static Result<Engine> Open(TextFile& file, std::string_view name, Uses uses = {});
 
+  // What is odd in the dictionary, though it loaded: keywords out of order
+  // (a keyword may then not be found), rafsi of no known form; one sentence
+  // for each kind, none for a dictionary as the program makes them.
+  [[nodiscard]] const std::vector<std::string>& Warnings() const;
+
   Engine(Engine&&) noexcept;
   Engine& operator=(Engine&&) noexcept;
   ~Engine();

@@ -20,10 +20,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# tagged FILE TAG: the real dictionary with gerku's keyword "dog" made TAG.
+# tagged FILE TAG: the real dictionary with gerku's keyword "dog" made
+# "dogTAG", which keeps the keywords in order (between DOCTOR and DOLLAR).
 tagged() {
   mkdir -p "$(dirname "$1")"
-  sed "s/^\(gerku .\{24\}\)dog/\1$2/" "$SOURCE_DIR/data/RAFDATA.ENG" >"$1"
+  sed "s/^\(gerku .\{24\}\)dog/\1dog$2/" "$SOURCE_DIR/data/RAFDATA.ENG" >"$1"
   grep -q "^gerku .*$2" "$1" || { echo "FAIL: could not tag $1"; exit 1; }
 }
 
@@ -49,7 +50,7 @@ keyword_seen() {
   local out
   out=$(cd "$dir" && env -u KORVANTELIX_DICT "${vars[@]}" "$cli" "$@" split gerzda 2>&1)
   local expected_line
-  expected_line=$(printf 'gerzda\tger zda\t%s + NEST' "${expected^^}")
+  expected_line=$(printf 'gerzda\tger zda\tDOG%s + NEST' "${expected^^}")
   # The columns after the keywords are not the lookup's business.
   [[ "$out" == "$expected_line"$'\t'* ]] || fail "$what: got [$out], expected [$expected_line ...]"
 }

@@ -106,9 +106,9 @@ out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli
 # dictionary; the gismu alone are installed for --dict to name.
 out=$(cd "$work/elsewhere" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split "selca'u" 2>&1)
 [[ "$out" == "selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli split selca'u: [$out]"
-mkdir "$work/own" && sed 's/^\(gerku .\{24\}\)dog/\1mine/' "$SOURCE_DIR/data/RAFDATA.ENG" >"$work/own/RAFDATA.ENG"
+mkdir "$work/own" && sed 's/^\(gerku .\{24\}\)dog/\1dogs/' "$SOURCE_DIR/data/RAFDATA.ENG" >"$work/own/RAFDATA.ENG"
 out=$(cd "$work/own" && env -u KORVANTELIX_DICT "$root/bin/korvantelix-cli" split gerzda 2>&1)
-[[ "$out" == "$(printf 'gerzda\tger zda\tMINE + NEST\t')"* ]] || fail "korvantelix-cli in a folder of its own dictionary: [$out]"
+[[ "$out" == "$(printf 'gerzda\tger zda\tDOGS + NEST\t')"* ]] || fail "korvantelix-cli in a folder of its own dictionary: [$out]"
 out=$(cd "$work/own" && "$root/bin/korvantelix-cli" --cmavo split gerzda "selca'u" 2>&1)
 [[ "$out" == "$split_line"$'\t'*$'\n'"selca'u"$'\t'"sel ca'u"$'\t'* ]] || fail "installed korvantelix-cli --cmavo: [$out]"
 out=$(cd "$work/elsewhere" && "$root/bin/korvantelix-cli" --dict "$root/share/korvantelix/gismu/RAFDATA.ENG" split "selca'u" 2>&1)

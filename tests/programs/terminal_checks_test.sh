@@ -29,7 +29,7 @@ status=$?
 [[ "$status" == 0 && "$(cat "$work/out")" == "korvantelix $version" ]] ||
   fail "--version: status $status, printed [$(cat "$work/out")], expected [korvantelix $version]"
 
-for args in "--frob" "-h" "menu" "--dict" "--dict=" "--dict a --dict b" "--dict a extra"; do
+for args in "--frob" "-h" "menu" "--dict" "--dict=" "--dict a --dict=" "--dict a extra"; do
   # shellcheck disable=SC2086
   "$program" $args </dev/null >"$work/out" 2>"$work/err"
   status=$?
@@ -37,6 +37,12 @@ for args in "--frob" "-h" "menu" "--dict" "--dict=" "--dict a --dict b" "--dict 
   [[ ! -s "$work/out" ]] || fail "[$args]: wrote on stdout"
   grep -q "^Usage: korvantelix" "$work/err" || fail "[$args]: no usage on stderr: $(cat "$work/err")"
 done
+
+# The last of two --dict counts, as in korvantelix-cli: b is the file tried.
+"$program" --dict a --dict b </dev/null >"$work/out" 2>"$work/err"
+status=$?
+[[ "$status" == 1 && "$(head -1 "$work/err")" == "korvantelix: b: File error 2. File not found" ]] ||
+  fail "[--dict a --dict b]: status $status, stderr $(cat "$work/err")"
 
 # --- no terminal: refused before a byte is written ----------------------------------
 "$program" </dev/null >"$work/out" 2>"$work/err"

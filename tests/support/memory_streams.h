@@ -1,6 +1,6 @@
 // The CLI's streams in memory: an input given as a text (served in pieces,
-// each read noted with what the output held by then), an output kept as a
-// text that can be made to fail.
+// each read noted with what the output held by then, perhaps failing at its
+// end), an output kept as a text that can be made to fail.
 #pragma once
 
 #include <algorithm>
@@ -50,8 +50,19 @@ class MemorySource : public cli::ByteSource {
                         const MemorySink* out = nullptr)
       : bytes_(std::move(bytes)), piece_(piece), out_(out) {}
 
-  std::ptrdiff_t Read(char* into, std::size_t room) override {
+  // After the bytes, every read fails with this errno (0: one that gives
+  // none) instead of ending.
+  void FailAtTheEnd(int error) {
+    failing_ = true;
+    failure_ = error;
+  }
+
+  std::ptrdiff_t Read(char* into, std::size_t room, int& error) override {
     if (out_ != nullptr) written.push_back(out_->text.size());
+    if (failing_ && at_ == bytes_.size()) {
+      error = failure_;
+      return -1;
+    }
     const std::size_t n = std::min({room, piece_, bytes_.size() - at_});
     std::copy_n(bytes_.data() + at_, n, into);
     at_ += n;
@@ -66,6 +77,8 @@ class MemorySource : public cli::ByteSource {
   std::size_t at_ = 0;
   std::size_t piece_;
   const MemorySink* out_;
+  bool failing_ = false;
+  int failure_ = 0;
 };
 
 }  // namespace kv::test
