@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "support/memory_text_file.h"
@@ -22,10 +22,12 @@ namespace {
 std::string ReadRealDictionary() {
   const std::string path = std::string(KV_DATA_DIR) + "/RAFDATA.ENG";
   std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path);
-  if (bytes.empty()) throw std::runtime_error(path + " is empty or missing");
-  return bytes;
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read " + path);
+  if (bytes.view().empty()) throw std::runtime_error(path + " is empty");
+  return bytes.str();
 }
 
 std::string PickLines(const std::string& bytes) {

@@ -1,7 +1,7 @@
 #include "lineedit/edit_session.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace kv {
 
@@ -41,7 +41,9 @@ bool EditSession::AnyEditable() const {
 
 InputField& EditSession::Current() const {
   InputField* field = FieldInSlot(currentSlot);
-  assert(field != nullptr);
+  // The editor enters only slots that hold a field; were that ever broken,
+  // the program stops with a message instead of writing through nullptr.
+  if (field == nullptr) throw std::logic_error("the line editor is in a slot that holds no field");
   return *field;
 }
 
