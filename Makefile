@@ -10,8 +10,11 @@ DEB_DIR := build/deb
 # Only what helps: no "Entering directory" lines, and the build's own
 # lines only when it fails.
 MAKEFLAGS += --no-print-directory
-RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF
+# Under CI (CI=true) every compiler warning is an error; elsewhere a newer
+# compiler's new warning never stops a build, and make test counts them.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR=$(WERROR)
+TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF -DKV_WERROR=$(WERROR)
 # $(call quiet_build,DIR[,--target NAME]): silent, or the compiler's own
 # lines when it fails.
 quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
@@ -78,7 +81,7 @@ bench-screen: deps-bench ## the full-screen program through a pseudo-terminal
 	@JOBS=$(JOBS) bash bench/screen_bench.sh
 
 fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) WERROR=$(WERROR) bash fuzz/run.sh
 
 clean: ## removes build/
 	rm -rf build
