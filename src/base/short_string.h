@@ -36,7 +36,10 @@ class ShortString {
     Assign(text);
     return *this;
   }
-  constexpr ShortString& operator=(const char* text) { return *this = std::string_view(text); }
+  constexpr ShortString& operator=(const char* text) {
+    Assign(text);
+    return *this;
+  }
   template <std::size_t M>
   constexpr ShortString& operator=(const ShortString<M>& other) {
     Assign(other.view());

@@ -18,7 +18,7 @@ EditSession::EditSession(InputForm& f, Console& c) : form(f), console(c) {
   const bool natural = form.tabOrder[1] == 0;
   for (int slot = 1; slot <= slotCount; ++slot) {
     const int number = natural ? slot : form.tabOrder[slot];
-    order[slot] = (number >= 1 && number <= slotCount) ? static_cast<std::int16_t>(number) : 0;
+    order[slot] = (number >= 1 && number <= slotCount) ? static_cast<std::int16_t>(number) : std::int16_t{0};
   }
 }
 
