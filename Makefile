@@ -22,7 +22,7 @@ quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
 FUZZ_SECONDS ?= 60
 
 .DEFAULT_GOAL := build
-.PHONY: help run test build bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.PHONY: help run test build lint bench bench-cli bench-screen fuzz install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz deps-lint clean
 
 # Each target's line in `make help` is the text after its "## ".
 help: ## this list
@@ -43,6 +43,11 @@ run: deps ## builds build/release/korvantelix and starts it in data/
 
 test: deps-test ## builds build/release and build/test (sanitizers), runs every test
 	@RELEASE_CONFIG="$(RELEASE_CONFIG)" TEST_CONFIG="$(TEST_CONFIG)" bash scripts/make-test.sh $(RELEASE_DIR) $(TEST_DIR) $(JOBS)
+
+# The format check first: it takes a second, clang-tidy minutes.
+lint: deps-lint ## clang-format and clang-tidy over every C++ file, no finding
+	@bash scripts/check-format.sh
+	@JOBS=$(JOBS) bash scripts/check-tidy.sh
 
 # Configures only a tree that was never configured, so that
 # "make build && sudo make install" rebuilds nothing and leaves the tree yours.
@@ -100,3 +105,6 @@ deps-fuzz: ## the same as deps-test, and clang with libFuzzer
 
 deps-bench: ## the same as deps-test, and what make bench-cli needs
 	@bash scripts/install-deps.sh bench
+
+deps-lint: ## the same as deps-test, and clang-tidy and clang-format
+	@bash scripts/install-deps.sh lint
