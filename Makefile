@@ -10,8 +10,11 @@ DEB_DIR := build/deb
 # Only what helps: no "Entering directory" lines, and the build's own
 # lines only when it fails.
 MAKEFLAGS += --no-print-directory
-RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF
+# Under CI (CI=true) every compiler warning is an error; elsewhere a newer
+# compiler's new warning never stops a build, and make test counts them.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR=$(WERROR)
+TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF -DKV_WERROR=$(WERROR)
 # $(call quiet_build,DIR[,--target NAME]): silent, or the compiler's own
 # lines when it fails.
 quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
@@ -19,7 +22,7 @@ quiet_build = bash scripts/quiet-build.sh $(1) -j $(JOBS) $(2)
 FUZZ_SECONDS ?= 60
 
 .DEFAULT_GOAL := build
-.PHONY: help run test build bench bench-cli bench-screen fuzz fuzz-coverage install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz clean
+.PHONY: help run test build lint bench bench-cli bench-screen fuzz fuzz-coverage install uninstall deb deps deps-deb deps-test deps-bench deps-fuzz deps-lint clean
 
 # Each target's line in `make help` is the text after its "## ".
 help: ## this list
@@ -40,6 +43,11 @@ run: deps ## builds build/release/korvantelix and starts it in data/
 
 test: deps-test ## builds build/release and build/test (sanitizers), runs all tests
 	@RELEASE_CONFIG="$(RELEASE_CONFIG)" TEST_CONFIG="$(TEST_CONFIG)" bash scripts/make-test.sh $(RELEASE_DIR) $(TEST_DIR) $(JOBS)
+
+# The format check first: it takes a second, clang-tidy minutes.
+lint: deps-lint ## clang-format and clang-tidy over every C++ file, no finding
+	@bash scripts/check-format.sh
+	@JOBS=$(JOBS) bash scripts/check-tidy.sh
 
 # Configures only a tree that was never configured, so that
 # "make build && sudo make install" rebuilds nothing and leaves the tree yours.
@@ -78,7 +86,7 @@ bench-screen: deps-bench ## the full-screen program through a pseudo-terminal
 	@JOBS=$(JOBS) bash bench/screen_bench.sh
 
 fuzz: deps-fuzz ## every fuzz target at once for FUZZ_SECONDS (60), with clang
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) WERROR=$(WERROR) bash fuzz/run.sh
 
 # The page: build/web/ opens from file:// as it is, or from any static host.
 .PHONY: web web-serve bench-web deps-web
@@ -122,3 +130,5 @@ deps-bench: ## the same as deps-test, and what make bench-cli needs
 
 deps-web: ## emscripten, chromium and npm, for the page and its tests
 	@bash scripts/install-deps.sh web
+deps-lint: ## the same as deps-test, and clang-tidy and clang-format
+	@bash scripts/install-deps.sh lint

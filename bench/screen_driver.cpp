@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -189,7 +191,14 @@ double Quantile(std::vector<double> values, double q) {
 }
 
 int Measure(int argc, char** argv) {
-  const int rounds = std::atoi(argv[1]);
+  // No round to count would leave the medians nothing to be taken of.
+  int rounds = 0;
+  const std::string_view roundsText = argv[1];
+  const auto [end, error] = std::from_chars(roundsText.data(), roundsText.data() + roundsText.size(), rounds);
+  if (error != std::errc() || end != roundsText.data() + roundsText.size() || rounds < 1) {
+    std::fprintf(stderr, "screen_driver: ROUNDS is a whole number from 1, not %s\n", argv[1]);
+    return 2;
+  }
   const std::string dir = argv[2];
   const std::string floor = Absolute(argv[3]);
   std::vector<std::pair<std::string, std::string>> programs;
@@ -221,6 +230,7 @@ int Measure(int argc, char** argv) {
   for (const char* measure : measures) std::printf(" %26s", measure);
   std::printf("\n");
   std::vector<std::string> order;
+  order.reserve(programs.size() + 1);
   for (const auto& [label, program] : programs) order.push_back(label);
   order.push_back(floorLabel);
   for (const std::string& label : order) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -23,10 +23,12 @@ namespace {
 std::string ReadRealDictionary() {
   const std::string path = RealDictionaryPath();
   std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path);
-  if (bytes.empty()) throw std::runtime_error(path + " is empty or missing");
-  return bytes;
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read " + path);
+  if (bytes.view().empty()) throw std::runtime_error(path + " is empty");
+  return bytes.str();
 }
 
 std::string PickLines(const std::string& bytes) {

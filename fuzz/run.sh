@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs them all at once, each for
-# FUZZ_SECONDS (default 60) or FUZZ_RUNS executions, whichever comes first.
+# FUZZ_SECONDS (default 60) or FUZZ_RUNS executions, whichever comes first;
+# WERROR=ON makes every compiler warning an error.
 #   fuzz/run.sh [TARGET...]        (default: every target)
 # New inputs go to build/fuzz/corpus/<target>/ (the committed seeds in
 # fuzz/corpus/<target>/ are only read); the log of each run is
@@ -21,7 +22,7 @@ if ! command -v clang++-14 >/dev/null 2>&1; then
   exit 2
 fi
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON \
-  -DKV_TESTS=OFF -DKV_BENCH=OFF >/dev/null
+  -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR="${WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}" >/dev/null
 
 pids=()

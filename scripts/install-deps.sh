@@ -7,6 +7,7 @@
 #   install-deps.sh bench    the test packages, plus what the whole-process comparisons need
 #   install-deps.sh web      what the page needs: emscripten (and node) to build it, chromium
 #                            and npm to test it
+#   install-deps.sh lint     the test packages, plus clang-tidy and clang-format
 # Every other set tries the page's packages as well: where they cannot be
 # installed, the page is neither built nor tested, and the rest goes on.
 set -euo pipefail
@@ -17,9 +18,9 @@ want=(cmake make g++ libncurses-dev nlohmann-json3-dev scdoc)
 case "${1:-run}" in
   deb) want+=(dpkg-dev) ;;
   # man-db and groff-base check that the manual pages render, lintian the package.
-  test | fuzz | bench) want+=(dpkg-dev man-db groff-base lintian) ;;
+  test | fuzz | bench | lint) want+=(dpkg-dev man-db groff-base lintian) ;;
 esac
-if [[ "${1:-run}" == test || "${1:-run}" == fuzz || "${1:-run}" == bench ]]; then
+if [[ "${1:-run}" == test || "${1:-run}" == fuzz || "${1:-run}" == bench || "${1:-run}" == lint ]]; then
   # lojban-common gives the word list the dictionary is made from; tmux
   # drives the program in a real terminal.
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux lojban-common)
@@ -43,6 +44,11 @@ if [[ "${1:-run}" == web ]]; then
   want=("${page[@]}" "${page_tests[@]}")
   page=()
   page_tests=()
+fi
+if [[ "${1:-run}" == lint ]]; then
+  # The checks' tree is configured as the tests' is; python3 picks one
+  # compile command per file for clang-tidy.
+  want+=(clang-tidy-14 clang-format-14 python3)
 fi
 if [[ "${1:-run}" == bench ]]; then
   # hyperfine times whole processes; GNU time reads their peak memory.

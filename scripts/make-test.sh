@@ -33,4 +33,7 @@ build "$release"
 # shellcheck disable=SC2086
 configure "$tests" ${TEST_CONFIG:-} -DKV_RELEASE_TREE="$PWD/$release"
 build "$tests"
+# Warnings stop no build here, but CI's builds refuse them.
+warnings=$(grep -c ': warning: ' "$log")
+((warnings == 0)) || echo "make test: $warnings compiler warnings, which CI refuses (grep ': warning: ' $log)"
 bash scripts/ctest-summary.sh "$tests" "$jobs" "$log" "$started"

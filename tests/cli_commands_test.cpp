@@ -192,6 +192,7 @@ TEST(CliUsage, HelpAndVersionGoToTheOutput) {
 }
 
 TEST(CliDictionary, AFileThatCannotBeReadIsNamedWithThePlacesTried) {
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the directory and the name make one path
   const Ran ran = RunCli({"--dict", KV_DATA_DIR "/NO-SUCH.ENG", "make", "dog", "nest"});
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.out, "");

@@ -65,6 +65,7 @@ TEST(Cp437Test, CharactersOutsideTheCodePageHaveNoByte) {
 // it is an independent record of the 128 characters typed in by hand.
 TEST(Cp437Test, UpperHalfAgreesWithTheSystemConverter) {
   iconv_t cd = iconv_open("UTF-32LE", "CP437");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own value for failure
   if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "the C library has no CP437 converter";
   for (int b = 0x80; b < 0x100; ++b) {
     SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << b);

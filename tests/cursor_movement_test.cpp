@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "lineedit/edit_session.h"
@@ -221,6 +222,18 @@ TEST(CursorMovement, WordRightWithoutAWordStartAnywhereStops) {
   WordRight(t.s);
   EXPECT_EQ(t.FieldNumber(), 1);
   EXPECT_EQ(t.s.cursorPos, 2);
+}
+
+TEST(CursorMovement, NoFieldToEditIsRefusedNotWrittenThrough) {
+  // Tab order entry 2 names no field: its slot is empty.
+  InputForm form = Form({Field(1, 1, 3, "abc"), Field(10, 1, 4, "defg")});
+  form.tabOrder[1] = 1;
+  form.tabOrder[2] = 9;
+  Session t(form);
+  EXPECT_THROW((void)t.s.Current(), std::logic_error);  // before any slot is entered
+  t.At(1, 1);
+  EXPECT_EQ(t.s.Current().text.str(), "abc");
+  EXPECT_THROW(t.s.EnterSlot(2), std::logic_error);
 }
 
 }  // namespace

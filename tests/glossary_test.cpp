@@ -245,9 +245,9 @@ TEST(Glossary, LookupsOfTheCommittedFileAgreeWithAPlainScan) {
   for (const std::string& probe : probes) {
     SCOPED_TRACE(probe);
     EXPECT_EQ(glossary.FindWord(probe).has_value(), roots.contains(probe));
-    const auto listed = lujvoCount.find(probe);
-    EXPECT_EQ(glossary.ListsLujvo(probe), listed != lujvoCount.end());
-    EXPECT_EQ(glossary.FindLujvo(probe).size(), listed == lujvoCount.end() ? 0u : listed->second);
+    const auto counted = lujvoCount.find(probe);
+    EXPECT_EQ(glossary.ListsLujvo(probe), counted != lujvoCount.end());
+    EXPECT_EQ(glossary.FindLujvo(probe).size(), counted == lujvoCount.end() ? 0u : counted->second);
   }
 }
 

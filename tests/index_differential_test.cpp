@@ -167,7 +167,7 @@ TEST(RafsiLookupDifferential, NamesTheSameEntryAsTheStatedSearch) {
     for (int k = 0; k < 300; ++k) {
       const std::string key = SearchKey(rng, made.index);
       const std::int16_t p = reference::FindRafsi(made.index, key);
-      const std::int16_t slow = p == 0 ? 0 : made.index.Item(p).EntryNo;
+      const std::int16_t slow = p == 0 ? std::int16_t{0} : made.index.Item(p).EntryNo;
       const std::int16_t fast = EntryOfRafsi(lookup, made.dictionary, key);
       if (slow > 0) ++found;
       mismatches.Note(fast == slow, [&] {

@@ -162,7 +162,7 @@ const Case ControlStrings[] = {
     {"osc_ended_by_st", "\x1b]0;title\x1b\\z", {K('z')}},
     {"osc_empty", "\x1b]\x07z", {K('z')}},
     {"dcs_ended_by_st", "\x1bP1$r0m\x1b\\z", {K('z')}},
-    {"dcs_not_ended_by_bel", "\x1bPab\x07cd\x1b\\z", {K('z')}},
+    {"dcs_not_ended_by_bel", "\x1bPab\acd\x1b\\z", {K('z')}},
     {"sos_pm_apc", "\x1bXsos\x1b\\\x1b^pm\x1b\\\x1b_apc\x1b\\z", {K('z')}},
     {"control_bytes_in_the_body", "\x1b]0;\r\t\x7f\x03\x08\0\x1b\\"s, {}},
     {"osc_ended_by_c1_st", "\x1b]0;x\xc2\x9cz\x1b]0;y\x9cw", {K('z'), K('w')}},
@@ -349,13 +349,13 @@ void ExpectAnyCutGivesTheSameKeysAsTheWhole(std::uint32_t seed, std::span<const 
     const std::vector<DecodedInput> whole = DecodeTerminalInput(input);
     std::size_t mostHeld = 0;
     const std::vector<DecodedInput> bytes = InPieces(input, {1}, mostHeld);
-    const std::vector<DecodedInput> pieces =
+    const std::vector<DecodedInput> cut =
         InPieces(input, {pieceLength(rng), pieceLength(rng), pieceLength(rng)}, mostHeld);
-    if (bytes != whole || pieces != whole || mostHeld > MaxSequence) {
+    if (bytes != whole || cut != whole || mostHeld > MaxSequence) {
       ++failures;
       ADD_FAILURE() << "input " << Shown(input) << ": whole " << testing::PrintToString(whole)
                     << "\n byte by byte " << testing::PrintToString(bytes) << "\n in pieces "
-                    << testing::PrintToString(pieces) << "\n most held " << mostHeld;
+                    << testing::PrintToString(cut) << "\n most held " << mostHeld;
     }
   }
 }

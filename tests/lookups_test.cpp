@@ -67,6 +67,7 @@ TEST(Search, FindsByHalvingWithTheLastEntryProbedFirst) {
 
 TEST(Search, EveryEntryOfALargerTableIsFound) {
   std::vector<std::string> table;
+  table.reserve(300);
   for (int i = 0; i < 300; ++i) table.push_back("K" + std::to_string(1000 + 2 * i));
   const Dictionary d = KeywordsOnly(table);
   for (int i = 0; i < 300; ++i) {

@@ -28,7 +28,7 @@ class ModeScreenTest : public ::testing::Test {
 };
 
 TEST_F(ModeScreenTest, KeywordPanesLieInTwoRowsOfThreeFromInputTopRow) {
-  for (std::int16_t top : {2, 10}) {
+  for (const std::int16_t top : {std::int16_t{2}, std::int16_t{10}}) {
     SCOPED_TRACE(top);
     h.state.forms.KeywordForm.fields[2].text = "left over";
     ResetModeForms(h.state.forms, top);

@@ -132,6 +132,7 @@ TEST(RequiredHyphens, PutsEachHyphenForItsReason) {
     const std::vector<RequiredHyphen> hyphens = RequiredHyphens(pieces, Tables());
     EXPECT_EQ(JoinRafsi(pieces, hyphens), c.lujvo);
     std::vector<HyphenReason> reasons;
+    reasons.reserve(hyphens.size());
     for (const RequiredHyphen& h : hyphens) reasons.push_back(h.Reason);
     EXPECT_EQ(reasons, c.reasons);
   }

@@ -22,7 +22,6 @@ namespace {
 
 namespace reference = test::reference;
 using test::Clusters;
-using test::Describe;
 using test::MadeDictionary;
 using test::MakeDictionary;
 using test::Mismatches;

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<int> Draws(MersenneRandom& random, int n, int count) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(random.Below(n));
   return out;
 }

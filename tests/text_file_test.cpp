@@ -140,7 +140,7 @@ class DiskTextFileTest : public ::testing::Test {
     return path.string();
   }
   std::string Sparse(const std::string& name, std::int64_t size) {
-    const std::string path = Write(name, "");
+    std::string path = Write(name, "");
     EXPECT_EQ(::truncate(path.c_str(), size), 0) << "cannot make a sparse file of " << size << " bytes";
     return path;
   }

@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const std::string& name) {
   return lines;
 }
 
-std::string Trimmed(std::string text) {
+std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -50,7 +50,7 @@ std::vector<GismuLine> GismuList() {
   for (std::size_t k = 1; k < lines.size(); ++k) {
     GismuLine entry{Column(lines[k], 1, 5), {}};
     std::string rafsi = Column(lines[k], 7, 13) + " ";
-    for (std::size_t at = 0, space; (space = rafsi.find(' ', at)) != std::string::npos; at = space + 1) {
+    for (std::size_t at = 0, space = 0; (space = rafsi.find(' ', at)) != std::string::npos; at = space + 1) {
       if (space > at) entry.rafsi.push_back(rafsi.substr(at, space - at));
     }
     if (!entry.word.empty()) list.push_back(entry);
@@ -129,7 +129,7 @@ TEST(WordLists, EveryCmavoIsACmavoAndEveryCompoundACompound) {
     ++phrases;
     EXPECT_TRUE(compound) << entry;
     std::string rest = entry + " ";
-    for (std::size_t at = 0, space; (space = rest.find(' ', at)) != std::string::npos; at = space + 1) {
+    for (std::size_t at = 0, space = 0; (space = rest.find(' ', at)) != std::string::npos; at = space + 1) {
       if (space == at) continue;
       const WordAnalysis a = AnalyseTypedWord(rest.substr(at, space - at), Tables());
       EXPECT_TRUE(a.Kind == WordKind::Cmavo || a.Kind == WordKind::CmavoCompound ||

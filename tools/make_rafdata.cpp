@@ -18,6 +18,7 @@
 // broda ... brodu) stays with the first of them only, and a keyword or short
 // rafsi met twice stops the conversion.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -67,7 +68,7 @@ std::string Columns(const std::string& line, std::size_t first, std::size_t last
 // the five rafsi slots and the keyword.
 struct Entry {
   std::string word;
-  std::string rafsi[5];
+  std::array<std::string, 5> rafsi;
   std::string keyword;
   kv::Text20 storedKeyword;  // what the program's loader will make of it
   std::string origin;        // where it came from, for messages
@@ -177,7 +178,7 @@ void ReadCmavo(const char* cmavoPath, const char* rafsiPath, std::vector<Entry>&
     }
     const int slot = SlotOfForm(FormCodeOf(rafsi));
     if (slot < 0) Fail(where + ": rafsi \"" + rafsi + "\" has no shape a cmavo's rafsi can have");
-    std::string& place = entries[at->second].rafsi[slot];
+    std::string& place = entries[at->second].rafsi[static_cast<std::size_t>(slot)];
     if (!place.empty()) Fail(where + ": " + word + " has two rafsi of the shape of " + rafsi);
     place = rafsi;
   }

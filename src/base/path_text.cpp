@@ -60,6 +60,7 @@ std::string NormalPath(std::string_view name) {
     const std::string_view element = name.substr(start, end - start);
     start = end;
     directory = end < name.size();
+    // NOLINTBEGIN(bugprone-branch-clone): the cases of an element, each in its place in the order
     if (element == ".") {
       directory = true;
     } else if (element != "..") {
@@ -72,6 +73,7 @@ std::string NormalPath(std::string_view name) {
     } else {
       kept.push_back(element);
     }
+    // NOLINTEND(bugprone-branch-clone)
   }
   std::string normal = rooted ? "/" : "";
   for (std::size_t i = 0; i < kept.size(); ++i) {

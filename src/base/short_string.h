@@ -36,7 +36,10 @@ class ShortString {
     Assign(text);
     return *this;
   }
-  constexpr ShortString& operator=(const char* text) { return *this = std::string_view(text); }
+  constexpr ShortString& operator=(const char* text) {
+    Assign(text);
+    return *this;
+  }
   template <std::size_t M>
   constexpr ShortString& operator=(const ShortString<M>& other) {
     Assign(other.view());
@@ -85,10 +88,13 @@ class ShortString {
 
   // Removes count bytes from 0-based position pos; out-of-range parts are ignored.
   constexpr void Erase(std::size_t pos, std::size_t count = 1) {
-    if (pos >= length_) return;
-    count = std::min<std::size_t>(count, length_ - pos);
-    for (std::size_t i = pos; i + count < length_; ++i) chars_[i] = chars_[i + count];
-    length_ = static_cast<std::uint8_t>(length_ - count);
+    // length_ never passes N; the min says so to GCC 12, whose optimizer
+    // otherwise warns of a copy past the array on a path that cannot run.
+    const std::size_t length = std::min<std::size_t>(length_, N);
+    if (pos >= length) return;
+    count = std::min<std::size_t>(count, length - pos);
+    for (std::size_t i = pos; i + count < length; ++i) chars_[i] = chars_[i + count];
+    length_ = static_cast<std::uint8_t>(length - count);
   }
 
   constexpr void Truncate(std::size_t newLength) {

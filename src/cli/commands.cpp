@@ -184,9 +184,9 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
         const bool ok = tooLong(w) ? RefuseTooLong(session, command == Command::Split, w, w.size()) : one(w);
         allAccepted = ok && allAccepted;
       }
-    } else if (const auto w = std::find_if(options.words.begin(), options.words.end(), tooLong);
-               w != options.words.end()) {
-      allAccepted = RefuseTooLong(session, false, *w, w->size());
+    } else if (const auto longest = std::find_if(options.words.begin(), options.words.end(), tooLong);
+               longest != options.words.end()) {
+      allAccepted = RefuseTooLong(session, false, *longest, longest->size());
     } else {
       bool plus = false;
       for (const std::string_view w : options.words) plus = plus || w.find('+') != std::string_view::npos;

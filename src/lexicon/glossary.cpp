@@ -302,7 +302,7 @@ GlossaryReading ReadGlossaryFile(const std::string& path) {
     return reading;
   };
   // Not blocking, so that a FIFO in its place is refused below instead of waited on.
-  int fd;
+  int fd = -1;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);

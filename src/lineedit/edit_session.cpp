@@ -1,7 +1,7 @@
 #include "lineedit/edit_session.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace kv {
 
@@ -18,7 +18,7 @@ EditSession::EditSession(InputForm& f, Console& c) : form(f), console(c) {
   const bool natural = form.tabOrder[1] == 0;
   for (int slot = 1; slot <= slotCount; ++slot) {
     const int number = natural ? slot : form.tabOrder[slot];
-    order[slot] = (number >= 1 && number <= slotCount) ? static_cast<std::int16_t>(number) : 0;
+    order[slot] = (number >= 1 && number <= slotCount) ? static_cast<std::int16_t>(number) : std::int16_t{0};
   }
 }
 
@@ -41,7 +41,9 @@ bool EditSession::AnyEditable() const {
 
 InputField& EditSession::Current() const {
   InputField* field = FieldInSlot(currentSlot);
-  assert(field != nullptr);
+  // The editor enters only slots that hold a field; were that ever broken,
+  // the program stops with a message instead of writing through nullptr.
+  if (field == nullptr) throw std::logic_error("the line editor is in a slot that holds no field");
   return *field;
 }
 

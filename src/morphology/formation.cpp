@@ -117,7 +117,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   std::array<JunctionTable, MaxTanruComponents> junctions;  // junction i at [i]
   for (int i = 1; i < n; ++i) {
     const ComponentChoices& left = comps[static_cast<std::size_t>(i)];
-    const ComponentChoices& right = comps[static_cast<std::size_t>(i + 1)];
+    const ComponentChoices& right = comps[static_cast<std::size_t>(i) + 1];
     for (int a = 0; a < left.count; ++a) {
       for (int b = 0; b < right.count; ++b) {
         junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
@@ -136,7 +136,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
   };
   const auto junction = [&](int i) -> const Junction& {
     return junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(at[static_cast<std::size_t>(i)])]
-                    [static_cast<std::size_t>(at[static_cast<std::size_t>(i + 1)])];
+                    [static_cast<std::size_t>(at[static_cast<std::size_t>(i) + 1])];
   };
 
   // The odometer turns component 1 on every step and the others seldom, so

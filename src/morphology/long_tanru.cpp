@@ -458,6 +458,7 @@ bool SpellLujvoInto(const ClusterTables& tables, std::span<const TanruPart> part
     bool intact = true;
     bool y = false;
     for (std::size_t i = 0; i + 1 < n && intact && !y; ++i) {
+      // NOLINTNEXTLINE(bugprone-branch-clone): the rule's order: not CVC, a "y", no initial pair
       if (w.Parts[i].Form != FormCVC) {
         intact = false;
       } else if (i > 0 && w.Parts[i].Hyphen == 'y') {

@@ -135,7 +135,7 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi) {
 std::int16_t EntryOfRafsi(const RafsiIndex& index, const Dictionary& dictionary, std::string_view rafsi) {
   if (!index.ByText.Empty()) return index.ByText.EntryOf(dictionary, rafsi);
   const std::int16_t p = FindRafsi(index, rafsi);
-  return p == 0 ? 0 : index.Item(p).EntryNo;
+  return p == 0 ? std::int16_t{0} : index.Item(p).EntryNo;
 }
 
 void FillFromKeywords(TanruRecord& tanru, const Dictionary& dictionary, TurnError& error) {

@@ -267,7 +267,7 @@ std::string Analyser::RafsiList(const std::vector<RafsiPiece>& pieces) {
 
 bool Analyser::ValidGismu(std::string_view w) const {
   if (w.size() != 5) return false;
-  RafsiShape shape;
+  RafsiShape shape{};
   return ShapeOfRafsi(w, tables_, shape) && IsFiveLetter(shape);
 }
 
@@ -801,7 +801,7 @@ WordAnalysis Analyser::Analyse(const TypedWord& typed) {
     AnalysePaused(a, typed.SyllableBreaks);
     return a;
   }
-  RafsiShape shape;
+  RafsiShape shape{};
   const bool rafsiForm = ShapeOfRafsi(w, tables_, shape) && !IsFiveLetter(shape);
   if (rafsiForm) a.RafsiOf = WordOf(w);
   if (IsConsonant(w.back())) {

@@ -72,10 +72,10 @@ std::int16_t FileResultFromErrno(int error) {
     case ENODEV:
     case ENXIO: return InvalidDrive;
     case EAGAIN:  // a file that would make a non-blocking read wait
-      return DriveNotReady;
 #ifdef ENOMEDIUM
-    case ENOMEDIUM: return DriveNotReady;
+    case ENOMEDIUM:
 #endif
+      return DriveNotReady;
     case EIO: return DeviceReadFault;
     default:
       return static_cast<std::int16_t>(error > 0 && error < 20000 ? UnlistedHostErrorBase + error

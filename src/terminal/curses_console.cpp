@@ -38,6 +38,7 @@ constexpr int WakeUpMs = 100;
 
 // The one thing a signal handler may safely do is set a flag of this type;
 // it cannot live in an object the handler could reach otherwise.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the handler's flag
 volatile std::sig_atomic_t signalReceived = 0;
 
 extern "C" void NoteSignal(int /*signal*/) { signalReceived = 1; }
@@ -45,6 +46,7 @@ extern "C" void NoteSignal(int /*signal*/) { signalReceived = 1; }
 // Set when the process goes on after any stop.  A stop that curses does not
 // handle (SIGSTOP, SIGTTIN, SIGTTOU) leaves the terminal to the shell, which
 // may change its modes and write on the screen meanwhile.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the handler's flag
 volatile std::sig_atomic_t continued = 0;
 
 extern "C" void NoteContinued(int /*signal*/) { continued = 1; }
@@ -62,6 +64,7 @@ struct TerminalRescue {
   std::array<char, 512> reset{};
   std::size_t resetLength = 0;
 };
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): what the handler reads
 TerminalRescue rescue;
 
 // Every signal whose default action ends the process, the crashes among
@@ -134,21 +137,25 @@ void SaveModesForRescue(int fd) {
   rescue.resetLength = 0;
 }
 
+// What tigetstr gives for a name it does not know (nullptr) and for one
+// that is not a string capability ((char*)-1) holds no bytes to send.
+bool IsStringCapability(const char* bytes) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the value curses itself returns
+  return bytes != nullptr && bytes != reinterpret_cast<char*>(-1);
+}
+
 // The terminal's own words for what endwin() would undo: plain attributes,
 // a visible cursor, the cursor keys' normal mode, the normal screen.
 void PrepareResetBytes() {
   for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
     const char* bytes = tigetstr(capability);
-    if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) AppendToRescue(bytes);
+    if (IsStringCapability(bytes)) AppendToRescue(bytes);
   }
 }
 
 // A terminal that cannot place the cursor (TERM=dumb and its kind) cannot
 // show the screen at all.
-bool CanAddressCursor() {
-  const char* cup = tigetstr("cup");
-  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
-}
+bool CanAddressCursor() { return IsStringCapability(tigetstr("cup")); }
 
 // Wide output needs a UTF-8 locale; the user's, or C.UTF-8 in its place.
 void ChooseUtf8Locale() {
@@ -398,7 +405,7 @@ void CursesConsole::CheckSize() {
 }
 
 short CursesConsole::PairFor(int foreground, int background) {
-  short& pair = pairs_[static_cast<std::size_t>(foreground * 8 + background)];
+  short& pair = pairs_[static_cast<std::size_t>(foreground) * 8 + static_cast<std::size_t>(background)];
   if (pair != 0) return pair;
   if (nextPair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's own colours
   const short fg =

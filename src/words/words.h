@@ -146,7 +146,7 @@ class Engine {
   Result<SplitWord> Split(std::string_view word);
   // The same into a result of the caller's, whose buffers are reused; the
   // error, or nothing when the word was split.
-  std::optional<Error> Split(std::string_view word, SplitWord& into);
+  std::optional<Error> Split(std::string_view given, SplitWord& into);
 
   // A tanru of 2 to 6 words, each an English keyword or a gismu (or cmavo)
   // of the dictionary, in any case; a word that is both is the keyword.

@@ -17,7 +17,7 @@ namespace {
 
 long Setting(const char* name) {
   const char* text = std::getenv(name);
-  return text != nullptr ? std::atol(text) : 0;
+  return text != nullptr ? std::strtol(text, nullptr, 10) : 0;
 }
 
 bool IsRegular(int fd) {
@@ -35,7 +35,7 @@ bool InterruptNow() {
 
 }  // namespace
 
-extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+extern "C" ssize_t read(int fd, void* buf, size_t nbytes) {
   using ReadFunction = ssize_t (*)(int, void*, size_t);
   static const auto realRead = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
   if (IsRegular(fd)) {
@@ -47,23 +47,23 @@ extern "C" ssize_t read(int fd, void* buffer, size_t size) {
     timespec wait{ms / 1000, (ms % 1000) * 1000000};
     if (ms > 0) nanosleep(&wait, nullptr);  // a signal cuts it short, as it would a slow disk
   }
-  return realRead(fd, buffer, size);
+  return realRead(fd, buf, nbytes);
 }
 
-extern "C" int open(const char* path, int flags, ...) {
+extern "C" int open(const char* file, int oflag, ...) {
   using OpenFunction = int (*)(const char*, int, ...);
   static const auto realOpen = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open"));
   mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+  if ((oflag & (O_CREAT | O_TMPFILE)) != 0) {
     va_list rest;
-    va_start(rest, flags);
+    va_start(rest, oflag);
     mode = static_cast<mode_t>(va_arg(rest, int));
     va_end(rest);
   }
   struct stat info {};
-  if (stat(path, &info) == 0 && S_ISREG(info.st_mode) && InterruptNow()) {
+  if (stat(file, &info) == 0 && S_ISREG(info.st_mode) && InterruptNow()) {
     errno = EINTR;
     return -1;
   }
-  return realOpen(path, flags, mode);
+  return realOpen(file, oflag, mode);
 }

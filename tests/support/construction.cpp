@@ -102,6 +102,7 @@ bool NeedsInitialCvcHyphen(const ClusterTables& tables, const TanruRecord& tanru
   bool result = false;
   for (int i = 1; i <= tanru.Count - 1 && chainIntact && !result; ++i) {
     const TanruComponent& c = tanru.Components[i];
+    // NOLINTNEXTLINE(bugprone-branch-clone): the rule's order: not CVC, a "y", no initial pair
     if (ChosenForm(c) != FormCVC) {
       chainIntact = false;
     } else if (i > 1 && c.Hyphen == "y") {

@@ -93,6 +93,7 @@ MadeDictionary MakeDictionary(std::mt19937& rng, int entries, int pool, bool uni
     rafsi.emplace_back(OfShape(rng, Shapes[form]), form);
   }
   std::vector<std::string> keywords;
+  keywords.reserve(static_cast<std::size_t>(entries));
   for (int e = 0; e < entries; ++e) keywords.push_back("K" + std::to_string(rng() % 100000));
   std::sort(keywords.begin(), keywords.end(),
             [](const std::string& a, const std::string& b) { return CompareTexts(a, b) < 0; });

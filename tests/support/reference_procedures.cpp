@@ -82,6 +82,7 @@ bool NeedsInitialCvcHyphen(const ClusterTables& t, const TanruRecord& tanru) {
   for (int i = 1; i <= tanru.Count - 1 && chain && !result; ++i) {
     const TanruComponent& c = tanru.Components[i];
     const char pair[2] = {ChosenRafsi(c).At1(3), ChosenRafsi(tanru.Components[i + 1]).At1(1)};
+    // NOLINTNEXTLINE(bugprone-branch-clone): the rule's order: not CVC, a "y", no initial pair
     if (ChosenForm(c) != 1) {
       chain = false;
     } else if (i > 1 && c.Hyphen == "y") {
@@ -252,7 +253,7 @@ std::int16_t FindRafsi(const RafsiIndex& index, std::string_view key) {
   const int count = index.Count();
   if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
   if (count == 1) return at(1) == key ? 1 : 0;
-  if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);
+  if (count == 2) return static_cast<std::int16_t>(at(2) == key ? 2 : (at(1) == key ? 1 : 0));
   int low = 1;
   int high = count;
   int probe = count;
