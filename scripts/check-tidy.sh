@@ -25,7 +25,8 @@ fi
 if (($# > 0)); then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files '*.cpp')
+  # The page's C functions are built by emscripten alone, with its own headers.
+  mapfile -t files < <(git ls-files '*.cpp' | grep -vx 'src/web/wasm_exports.cpp')
 fi
 
 # One command per file (the fuzz targets share their replay main), and none
