@@ -124,6 +124,7 @@ TEST(CliGlossary, OneThatCannotBeReadEndsTheCommandsThatNeedIt) {
                        "  " KV_DATA_DIR "/NO-SUCH.ENG (named on the command line)\n");
   }
   // Without marking, split and make never look for it.
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the data folder and a name, one path
   const Ran plain = Cli({"--glossary", KV_DATA_DIR "/NO-SUCH.ENG", "make", "dog", "nest"});
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "");

@@ -33,7 +33,7 @@ TEST(JsonWriter, WritesStringsAsNlohmannDoes) {
       "",
       "gerzda",
       "say \"ge'u\" \\ back",
-      std::string("\0\x01\x08\t\n\x0b\x0c\r\x1b\x1f\x7f", 12),
+      std::string("\0\x01\x08\t\n\x0b\x0c\r\x1b\x1f\x7f", 11),
       "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x95 \xc2\x9b",
       "\x80\xbf\xc0\xaf\xc1\xbf\xf5\xff",
       "\xe2\x82 \xe2\x82",

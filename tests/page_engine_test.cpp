@@ -86,8 +86,11 @@ class ShippedPageEngine : public ::testing::Test {
   static PageEngine& Engine() { return *engine_; }
 
  private:
-  static PageEngine* engine_;
+  // One engine for the whole suite, made once in its set-up: it loads the
+  // dictionary and the glossary.
+  static PageEngine* engine_;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 };
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the suite's one engine
 PageEngine* ShippedPageEngine::engine_ = nullptr;
 
 TEST_F(ShippedPageEngine, SplitGivesTheRafsiTheirGismuTheScoreAndWhetherItIsListed) {
@@ -137,7 +140,7 @@ TEST_F(ShippedPageEngine, MakeRanksTheLujvoAndMarksTheListedOnes) {
 TEST_F(ShippedPageEngine, MakeManyAnswersLineForLine) {
   const std::string answer = Engine().MakeMany("dog nest\n\nflorb nest\ncome do");
   std::vector<std::string> lines;
-  for (std::size_t start = 0, end; start < answer.size(); start = end + 1) {
+  for (std::size_t start = 0, end = 0; start < answer.size(); start = end + 1) {
     end = answer.find('\n', start);
     lines.push_back(answer.substr(start, end - start));
   }

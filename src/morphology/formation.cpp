@@ -171,6 +171,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     bool chainIntact = true;
     bool result = false;
     for (int i = 2; i < n && chainIntact && !result; ++i) {
+      // NOLINTNEXTLINE(bugprone-branch-clone): the rule's order: not CVC, a "y", no initial pair
       if (slot(i).form != FormCVC) {
         chainIntact = false;
       } else if (choice.hyphens[static_cast<std::size_t>(i)] == 'y') {

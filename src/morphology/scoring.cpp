@@ -41,7 +41,7 @@ void InsertCandidate(CandidateList& candidates, std::int16_t score, const Text30
     candidates.Makeups[from + 1] = candidates.Makeups[from];
   }
   if (count < MaxCandidates) candidates.Count = static_cast<std::int16_t>(count + 1);
-  const auto at = static_cast<std::size_t>(above + 1);
+  const auto at = static_cast<std::size_t>(above) + 1;
   candidates.Scores[at] = score;
   candidates.Words[at] = word;
   candidates.Makeups[at] = makeup;

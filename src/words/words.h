@@ -152,7 +152,7 @@ class Engine {
   // of the dictionary, in any case; a word that is both is the keyword.
   Result<Ranking> Make(std::span<const std::string_view> words, MakeOptions options = {});
   Result<Ranking> Make(std::initializer_list<std::string_view> words, MakeOptions options = {});
-  std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into, MakeOptions options = {});
+  std::optional<Error> Make(std::span<const std::string_view> given, Ranking& into, MakeOptions options = {});
 
   // Reads a glossary (GLOSSARY.ENG's format): from then on Split and Make
   // give each lujvo its listings, and Define can be called.  The error

@@ -274,7 +274,7 @@ std::int16_t FindKeyword(const Dictionary& d, std::string_view key) {
   const int count = d.Count();
   if (count <= 0 || CompareTexts(key, at(count)) > 0) return 0;
   if (count == 1) return at(1) == key ? 1 : 0;
-  if (count == 2) return at(2) == key ? 2 : (at(1) == key ? 1 : 0);
+  if (count == 2) return static_cast<std::int16_t>(at(2) == key ? 2 : (at(1) == key ? 1 : 0));
   int low = 1;
   int high = count;
   int probe = count;
