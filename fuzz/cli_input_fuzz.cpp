@@ -5,7 +5,9 @@
 // before it and drops the line it cut.  The most a line holds is small
 // here (1 to 64 bytes), and a line of 70,000 bytes can be set among the
 // input, so that short inputs pass the bound and long ones the first
-// buffer, however the reads cut them.
+// buffer, however the reads cut them.  The first byte: the most a line
+// holds; the second: the size of the reads; the third: bit 0 a read error
+// at the end, bit 1 the long line, set at the place the other six give.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kv::fuzz::ByteReader in(data, size);
   const std::size_t maxLine = 1 + in.Byte() % 64;
   const std::uint8_t pieceByte = in.Byte();
-  const std::size_t piece = pieceByte >= 0xF0 ? std::string::npos : 1 + pieceByte % 97;
   const std::uint8_t flags = in.Byte();
   const bool failAtTheEnd = (flags & 1) != 0;
+  const bool longLine = (flags & 2) != 0;
+  // Reads of a byte or a few at a time through a long line would spend the
+  // run on reads alone: there they take 64 times as much.
+  const std::size_t piece =
+      pieceByte >= 0xF0 ? std::string::npos : (1 + pieceByte % 97) * (longLine ? 64 : 1);
   std::string bytes(in.Rest());
-  if ((flags & 2) != 0) bytes.insert(bytes.size() * (flags >> 2) / 64, std::string(70000, 'x'));
+  if (longLine) bytes.insert(bytes.size() * (flags >> 2) / 64, std::string(70000, 'x'));
 
   kv::test::MemorySink sink;
   kv::cli::Output out(sink);
