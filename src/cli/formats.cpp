@@ -204,7 +204,10 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const
     return;
   }
   out << "# " << ranking.formed;
-  if (!given.echo.empty()) out << '\t' << given.echo;
+  if (!given.echo.empty()) {
+    out << '\t';
+    WriteVisible(out, given.echo);
+  }
   out << '\n';
   for (const words::Lujvo& l : ranking.lujvo) {
     WriteVisible(out, l.word);
@@ -223,7 +226,10 @@ void WriteMakeError(Output& out, Style style, const GivenTanru& given, const wor
   } else {
     out << "# error\t";
     WriteVisible(out, error.message);
-    if (!given.echo.empty()) out << '\t' << given.echo;
+    if (!given.echo.empty()) {
+      out << '\t';
+      WriteVisible(out, given.echo);
+    }
     out << '\n';
   }
 }
@@ -247,8 +253,14 @@ namespace {
 
 // "gismu<TAB>dog<TAB>x1 is a dog ..." or "cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SE"
 [[gnu::cold]] void WriteGloss(Output& out, const words::Gloss& g) {
-  out << (g.cmavo ? "cmavo" : "gismu") << '\t' << g.keyword << '\t' << g.definition;
-  if (g.cmavo) out << '\t' << g.selmaho;
+  out << (g.cmavo ? "cmavo" : "gismu") << '\t';
+  WriteVisible(out, g.keyword);
+  out << '\t';
+  WriteVisible(out, g.definition);
+  if (g.cmavo) {
+    out << '\t';
+    WriteVisible(out, g.selmaho);
+  }
 }
 
 }  // namespace
@@ -292,22 +304,37 @@ namespace {
     out << '\n';
   }
   for (const words::Listing& l : d.listings) {
-    out << d.word << "\tlujvo\t" << l.tanru << '\t' << l.definition << '\t' << words::ShowPlaces(l) << '\n';
+    WriteVisible(out, d.word);
+    out << "\tlujvo\t";
+    WriteVisible(out, l.tanru);
+    out << '\t';
+    WriteVisible(out, l.definition);
+    out << '\t';
+    WriteVisible(out, words::ShowPlaces(l));
+    out << '\n';
   }
   if (!d.split) return;
   if (d.listings.empty()) {
-    out << d.word << "\tunlisted lujvo\t";
+    WriteVisible(out, d.word);
+    out << "\tunlisted lujvo\t";
     WriteJoined(out, d.split->tanru, "+",
                 [](const words::Entry& e) -> const std::string& { return e.gismu; });
     out << '\n';
   }
   for (std::size_t i = 0; i < d.split->tanru.size(); ++i) {
     const words::Entry& entry = d.split->tanru[i];
-    out << d.word << '\t' << d.split->lujvo.parts.at(i).rafsi << '\t' << entry.gismu << '\t';
+    WriteVisible(out, d.word);
+    out << '\t';
+    WriteVisible(out, d.split->lujvo.parts.at(i).rafsi);
+    out << '\t';
+    WriteVisible(out, entry.gismu);
+    out << '\t';
     if (d.parts.at(i)) {
       WriteGloss(out, *d.parts[i]);
     } else {
-      out << "word\t" << entry.keyword << '\t';  // the glossary lacks it: the dictionary's keyword
+      out << "word\t";
+      WriteVisible(out, entry.keyword);
+      out << '\t';  // the glossary lacks it: the dictionary's keyword
     }
     out << '\n';
   }
