@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "morphology/engine.h"
+#include "morphology/formation.h"
 #include "morphology/long_tanru.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"

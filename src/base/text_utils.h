@@ -26,6 +26,9 @@ Text80 ToUpper(std::string_view text);
 // One letter a-z made a capital; any other byte unchanged.
 constexpr char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// One letter A-Z made small; any other byte unchanged.
+constexpr char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // One of a, e, i, o, u in either case; y is no vowel here.
 constexpr bool IsVowel(char c) {
   switch (ToUpper(c)) {

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "morphology/cmevla.h"
-#include "morphology/rafsi_shapes.h"
+#include "morphology/rafsi_string.h"
+#include "morphology/word_letters.h"
 
 namespace kv {
 

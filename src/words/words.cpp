@@ -41,9 +41,7 @@ constexpr std::array<FormScoring, 8> FormTable = [] {
 // The dictionary keeps gismu in capitals; lojban is written in small letters.
 void AssignLower(std::string& out, std::string_view text) {
   out.assign(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = ToLower(c);
 }
 
 ScoreTerms TermsOfScore(const kv::ScoreTerms& t) {
@@ -135,8 +133,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
   ClearTanru(w.Tanru, w.Candidates, MaxTanruComponents);
   // The rafsi are stored in small letters, so the word is read in them.
   std::array<char, Text80::Capacity> lower{};
-  std::transform(word.begin(), word.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(word.begin(), word.end(), lower.begin(), [](char c) { return ToLower(c); });
   w.TypedWord.AssignPrefix(lower, word.size());
   TurnError error;
   TranslateLujvo(state_->lexicon, w, error);
