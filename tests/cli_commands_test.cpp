@@ -51,7 +51,9 @@ TEST(CliSplit, WritesEachWordOrWhyItIsRefused) {
             "brivla\tbri vla\tPREDICATE + WORD\tbridi + valsi\n"
             "GerZda\tger zda\tDOG + NEST\tgerku + zdani\n"
             "bautavla\terror\tInvalid form for lujvo\n"
-            "lojban\terror\tBad lujvo.  Can't end with a consonant.\n"
+            // A name made of rafsi is split as one, and said to be a name.
+            "lojban\tloj ban\tLOGIC + LANGUAGE\tlogji + bangu\n"
+            "lojban\tnote\t\"lojban\" is a name (cmevla) made of rafsi, not a lujvo\n"
             "coirjendu\tcoi jendu\tDEEP + AXLE\tcondi + jendu\n");
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(WithDict({"split", "gerzda"}).status, 0);

@@ -143,7 +143,8 @@ TEST(Make, RefusesWithTheWholeMessage) {
       {{}, "No words entered"},
       {{"dog"}, "A lujvo must be made of more than one gismu"},
       {{"dog", " ", "catt"}, "Cannot find \"CATT\" in the dictionary"},
-      {{"a", "b", "c", "d", "e", "f", "g"}, "A lujvo is made of at most 6 gismu"},
+      // A tanru may have any number of words; the first one missing is named.
+      {{"a", "b", "c", "d", "e", "f", "g"}, "Cannot find \"A\" in the dictionary"},
       {{"dog", "abcdefghijklmnopqrstu"}, "Longer than 20 characters: \"abcdefghijklmnopqrstu\""},
       // Longer than any fixed text of the engine: the word and its closing quote are there.
       {{x70, "dog"}, "Longer than 20 characters: \"" + x70 + "\""},

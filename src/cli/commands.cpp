@@ -31,27 +31,51 @@ struct Session {
   words::SplitWord split;
   words::Ranking ranking;
   std::vector<std::string_view> words;
+  words::SplitOptions splitOptions;
+  words::MakeOptions makeOptions;
 };
 
 // False when the word is rejected.
 bool SplitOne(Session& s, std::string_view given) {
   const std::string_view word = TrimBlanks(given);
-  if (const auto error = s.engine.Split(word, s.split)) {
-    WriteSplitError(s.out, s.style, word, *error);
+  if (const auto error = s.engine.Split(word, s.split, s.splitOptions)) {
+    // What the word is instead: a name made of rafsi is split as one.
+    const words::Result<words::Checked> checked = s.engine.Check(word);
+    if (checked && checked.Value().kind == words::Kind::Cmevla && NameOfKnownRafsi(checked.Value())) {
+      WriteNameSplit(s.out, s.style, word, checked.Value());
+      return true;
+    }
+    WriteSplitError(s.out, s.style, word, *error, checked ? &checked.Value() : nullptr);
     return false;
   }
   WriteSplit(s.out, s.style, word, s.split);
   return true;
 }
 
+// False when the word is no lojban word.
+bool CheckOne(Session& s, std::string_view given) {
+  const std::string_view word = TrimBlanks(given);
+  const words::Result<words::Checked> checked = s.engine.Check(word);
+  if (!checked) {
+    WriteCheckError(s.out, s.style, word, checked.Failure());
+    return false;
+  }
+  WriteCheck(s.out, s.style, checked.Value());
+  return checked.Value().Valid();
+}
+
 // False when the tanru is rejected.
 bool MakeOne(Session& s, std::span<const std::string_view> words) {
-  if (const auto error = s.engine.Make(words, s.ranking)) {
+  if (const auto error = s.engine.Make(words, s.ranking, s.makeOptions)) {
     WriteMakeError(s.out, s.style, words, *error);
     return false;
   }
   WriteRanking(s.out, s.style, s.ranking);
   return true;
+}
+
+bool OneWord(Session& s, Command command, std::string_view word) {
+  return command == Command::Split ? SplitOne(s, word) : CheckOne(s, word);
 }
 
 // "soak up + dog" -> {"soak up", "dog"}; "big dog" -> {"big", "dog"}.
@@ -82,22 +106,29 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     case Options::Action::UsageError: return UsageError(errors, options.problem);
     case Options::Action::Run: break;
   }
-  const bool split = options.command == Command::Split;
+  const bool make = options.command == Command::Make;
 
   const DictionaryLocation location = LocateDictionaryForThisProgram(options.search);
-  // split reads the index by rafsi, make the one by gismu.
-  words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = split, .make = !split});
+  // split and check read the index by rafsi, make the one by gismu.
+  words::Result<words::Engine> opened = words::Engine::Open(location.path, {.split = !make, .make = make});
   if (!opened) {
     Complain(errors, std::string(Program) + ": " + location.path + ": " + opened.Failure().message + '\n');
     Complain(errors, DescribePlacesTried(Program, location));
     return ExitUsage;
   }
-  Session session{opened.Value(), options.style, out, {}, {}, {}};
+  opened.Value().SetRules({.bookNames = options.bookNames});
+  Session session{opened.Value(), options.style, out, {}, {}, {}, {}, {}};
+  session.splitOptions.compareBest = options.best;
+  session.makeOptions = {.list = options.list,
+                         .all = options.all,
+                         .cmevla = options.cmevla,
+                         .details = options.style != Style::Text};
 
   bool allAccepted = true;
   if (!options.words.empty()) {
-    if (split) {
-      for (const std::string_view w : options.words) allAccepted = SplitOne(session, w) && allAccepted;
+    if (!make) {
+      for (const std::string_view w : options.words)
+        allAccepted = OneWord(session, options.command, w) && allAccepted;
     } else {
       for (const std::string_view w : options.words) session.words.push_back(TrimBlanks(w));
       allAccepted = MakeOne(session, session.words);
@@ -109,8 +140,8 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     while (!out.Failed() && lines.Next(line)) {
       if (TrimBlanks(line).empty()) continue;
       bool ok = false;
-      if (split) {
-        ok = SplitOne(session, line);
+      if (!make) {
+        ok = OneWord(session, options.command, line);
       } else {
         WordsOfLine(line, tanru);
         ok = MakeOne(session, tanru);

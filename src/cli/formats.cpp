@@ -1,7 +1,9 @@
 #include "cli/formats.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace kv::cli {
 
@@ -75,6 +77,23 @@ void WriteTerms(Output& out, const words::ScoreTerms& t) {
       << t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
 }
 
+// The findings a split adds to today's fields, for a word that is not a
+// plain canonical lujvo.
+void AddVerdict(Json& object, words::Kind kind, bool canonical, const std::string& canonicalForm,
+                const std::string& best, int bestScore, const std::vector<std::string>& notes) {
+  if (kind != words::Kind::Lujvo) object["kind"] = words::KindName(kind);
+  if (!canonical) {
+    object["canonical"] = false;
+    object["canonical form"] = canonicalForm;
+  }
+  if (!best.empty()) object["best"] = Json{{"word", best}, {"score", bestScore}};
+  if (!notes.empty()) object["notes"] = notes;
+}
+
+void WriteNotes(Output& out, std::string_view word, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) out << word << "\tnote\t" << note << '\n';
+}
+
 }  // namespace
 
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split) {
@@ -90,6 +109,8 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
     object["keywords"] = keywords;
     object["gismu"] = gismu;
     object["score"] = split.lujvo.score;
+    AddVerdict(object, split.kind, split.canonical, split.canonicalForm, split.best, split.bestScore,
+               split.notes);
     WriteJson(out, object);
     return;
   }
@@ -101,9 +122,146 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
   out << '\t';
   WriteJoined(out, split.tanru, " + ", [](const words::Entry& e) -> const std::string& { return e.gismu; });
   out << '\n';
+  WriteNotes(out, word, split.notes);
 }
 
-void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error) {
+void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error,
+                     const words::Checked* what) {
+  // A word of another kind is named for what it is.
+  std::string message = error.message;
+  const bool otherKind = what != nullptr && what->Valid() && what->kind != words::Kind::Lujvo;
+  // The engine names a lone rafsi itself; the translate mode's messages do not say what a word is.
+  if (otherKind && !message.starts_with("\"" + what->letters + "\" is ")) {
+    message = "\"" + what->letters + "\" is " + std::string(words::KindPhrase(what->kind)) + ", not a lujvo";
+    if (!what->rafsiOf.empty())
+      message += ", and a rafsi of " + what->rafsiOf + ": a lujvo has two rafsi or more";
+  }
+  if (style == Style::Json) {
+    Json object{{"word", word}, {"error", message}};
+    if (otherKind) object["kind"] = words::KindName(what->kind);
+    WriteJson(out, object);
+  } else {
+    out << word << "\terror\t" << message << '\n';
+  }
+}
+
+bool NameOfKnownRafsi(const words::Checked& checked) {
+  return checked.kind == words::Kind::Cmevla && checked.parts.size() >= 2 &&
+         std::all_of(checked.parts.begin(), checked.parts.end(),
+                     [](const words::Piece& p) { return !p.gismu.empty(); });
+}
+
+void WriteNameSplit(Output& out, Style style, std::string_view word, const words::Checked& name) {
+  const std::vector<std::string> notes = {"\"" + name.letters +
+                                          "\" is a name (cmevla) made of rafsi, not a lujvo"};
+  if (style == Style::Json) {
+    Json object{{"word", word}};
+    Json rafsi = Json::array();
+    Json forms = Json::array();
+    Json hyphens = Json::array();
+    Json keywords = Json::array();
+    Json gismu = Json::array();
+    for (const words::Piece& p : name.parts) {
+      rafsi.push_back(p.text);
+      forms.push_back(p.shape);
+      hyphens.push_back(p.hyphen);
+      keywords.push_back(p.keyword);
+      gismu.push_back(p.gismu);
+    }
+    object["rafsi"] = rafsi;
+    object["forms"] = forms;
+    object["hyphens"] = hyphens;
+    object["keywords"] = keywords;
+    object["gismu"] = gismu;
+    AddVerdict(object, name.kind, true, "", "", 0, notes);
+    WriteJson(out, object);
+    return;
+  }
+  out << word << '\t';
+  WriteJoined(out, name.parts, " ", [](const words::Piece& p) -> const std::string& { return p.text; });
+  out << '\t';
+  WriteJoined(out, name.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.keyword; });
+  out << '\t';
+  WriteJoined(out, name.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.gismu; });
+  out << '\n';
+  WriteNotes(out, word, notes);
+}
+
+void WriteCheck(Output& out, Style style, const words::Checked& c) {
+  if (style == Style::Json) {
+    Json object{{"word", c.word}, {"letters", c.letters}, {"kind", words::KindName(c.kind)}};
+    if (!c.parts.empty()) {
+      Json parts = Json::array();
+      for (const words::Piece& p : c.parts) {
+        Json part{{"text", p.text}, {"shape", p.shape}, {"hyphen", p.hyphen}};
+        if (p.pauseBefore) part["pause before"] = true;
+        if (!p.gismu.empty()) {
+          part["gismu"] = p.gismu;
+          part["keyword"] = p.keyword;
+        }
+        parts.push_back(std::move(part));
+      }
+      object["parts"] = parts;
+    }
+    if (!c.problems.empty()) {
+      Json problems = Json::array();
+      for (const words::Problem& p : c.problems) {
+        Json problem{{"rule", p.rule}, {"message", p.message}};
+        if (!p.whole) problem["position"] = p.position;
+        problems.push_back(std::move(problem));
+      }
+      object["problems"] = problems;
+    }
+    if (!c.mended.empty()) {
+      object["mended"] = c.mended;
+      object["mended kind"] = words::KindName(c.mendedKind);
+    }
+    if (!c.words.empty()) object["words"] = c.words;
+    if (c.kind == words::Kind::Lujvo) {
+      object["canonical"] = c.canonical;
+      if (!c.canonical) object["canonical form"] = c.canonicalForm;
+      if (c.score != 0) object["score"] = c.score;
+      if (!c.best.empty()) object["best"] = Json{{"word", c.best}, {"score", c.bestScore}};
+    }
+    if (!c.rafsiOf.empty()) object["rafsi of"] = c.rafsiOf;
+    if (c.experimental) object["experimental"] = true;
+    if (!c.notes.empty()) object["notes"] = c.notes;
+    WriteJson(out, object);
+    return;
+  }
+  out << c.word << '\t' << words::KindName(c.kind);
+  const bool known = !c.parts.empty() && std::all_of(c.parts.begin(), c.parts.end(),
+                                                     [](const words::Piece& p) { return !p.gismu.empty(); });
+  if (!c.parts.empty()) {
+    out << '\t';
+    bool first = true;
+    for (const words::Piece& p : c.parts) {
+      out << (first ? "" : " ") << (p.pauseBefore ? "." : "") << p.text;
+      first = false;
+    }
+  }
+  if (known && c.kind != words::Kind::CmavoCompound) {
+    out << '\t';
+    WriteJoined(out, c.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.keyword; });
+    out << '\t';
+    WriteJoined(out, c.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.gismu; });
+  }
+  out << '\n';
+  for (const words::Problem& p : c.problems) out << "\tproblem\t" << p.rule << '\t' << p.message << '\n';
+  if (!c.mended.empty()) out << "\tmended\t" << c.mended << '\t' << words::KindName(c.mendedKind) << '\n';
+  if (!c.canonical) out << "\tcanonical\t" << c.canonicalForm << '\n';
+  if (c.kind == words::Kind::Lujvo && c.score != 0) out << "\tscore\t" << c.score << '\n';
+  if (!c.best.empty()) out << "\tbest\t" << c.best << '\t' << c.bestScore << '\n';
+  if (!c.words.empty()) {
+    out << "\twords\t";
+    WriteJoined(out, c.words, " + ", [](const std::string& w) -> const std::string& { return w; });
+    out << '\n';
+  }
+  if (!c.rafsiOf.empty()) out << "\trafsi of\t" << c.rafsiOf << '\n';
+  for (const std::string& note : c.notes) out << "\tnote\t" << note << '\n';
+}
+
+void WriteCheckError(Output& out, Style style, std::string_view word, const words::Error& error) {
   if (style == Style::Json) {
     WriteJson(out, Json{{"word", word}, {"error", error.message}});
   } else {

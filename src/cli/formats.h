@@ -12,9 +12,23 @@
 
 namespace kv::cli {
 
-// word is the word as given, without the blanks around it.
+// word is the word as given, without the blanks around it.  A split that
+// holds notes (not canonical, a gismu, not the best) is followed in text by
+// a line WORD<TAB>note<TAB>NOTE for each.
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split);
-void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error);
+// what, when known, says what the word is instead of a lujvo.
+void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error,
+                     const words::Checked* what = nullptr);
+
+// A name of two rafsi or more, each of which the dictionary has, which
+// split gives as it gives a lujvo, with a note that it is a name.
+[[nodiscard]] bool NameOfKnownRafsi(const words::Checked& checked);
+void WriteNameSplit(Output& out, Style style, std::string_view word, const words::Checked& name);
+
+// WORD<TAB>KIND[<TAB>PARTS<TAB>KEYWORDS<TAB>gismu], then a line that begins
+// with a TAB for each finding.
+void WriteCheck(Output& out, Style style, const words::Checked& checked);
+void WriteCheckError(Output& out, Style style, std::string_view word, const words::Error& error);
 
 void WriteRanking(Output& out, Style style, const words::Ranking& ranking);
 // words are the tanru's words as given.

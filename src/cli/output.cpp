@@ -10,6 +10,12 @@ Output& Output::operator<<(int number) {
   return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
+Output& Output::operator<<(std::uint64_t number) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
 bool Output::Flush() {
   if (buffer_) {
     Write(std::string_view(buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -36,6 +37,7 @@ class Output {
     return *this;
   }
   Output& operator<<(int number);
+  Output& operator<<(std::uint64_t number);
 
   [[nodiscard]] bool Failed() const { return failed_; }
   // The errno of the failed write, 0 when it gave none.

@@ -9,23 +9,26 @@
 #include "base/text_utils.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/gismu_index.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
 #include "morphology/lookups.h"
+#include "morphology/rafsi_string.h"
 #include "morphology/scoring.h"
 #include "morphology/tanru.h"
 #include "morphology/translation.h"
+#include "morphology/typed_word.h"
+#include "morphology/word_analysis.h"
 #include "platform/text_file.h"
+#include "words/engine_state.h"
 
 namespace kv::words {
 
 namespace {
 
-// The longest lujvo the split reads, and the longest word of a tanru (a
-// longer one would be cut to fit the keyword's field).
+// The longest lujvo the split reads.
 constexpr std::size_t MaxLujvoLetters = Text80::Capacity;
-constexpr std::size_t MaxTanruWordLetters = Text20::Capacity;
 
 Form FormOf(std::uint8_t code) { return {code, FormInfo(code).Name}; }
 
@@ -52,8 +55,9 @@ ScoreTerms TermsOfScore(const kv::ScoreTerms& t) {
           {t.Vowels, t.VowelPoints()}};
 }
 
-// Entry j of the list the forming left, with what it is made of.
-void FillLujvo(const TanruRecord& tanru, const CandidateList& candidates, int j, Lujvo& out) {
+}  // namespace
+
+void FillFromCandidates(const TanruRecord& tanru, const CandidateList& candidates, int j, Lujvo& out) {
   const auto k = static_cast<std::size_t>(j);
   out.word.assign(candidates.Words[k].view());
   out.score = candidates.Scores[k];
@@ -67,6 +71,8 @@ void FillLujvo(const TanruRecord& tanru, const CandidateList& candidates, int j,
     to.hyphen.assign(part.Hyphen.view());
   }
 }
+
+namespace {
 
 void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out) {
   out.resize(static_cast<std::size_t>(tanru.Count));
@@ -88,16 +94,157 @@ std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_
   return std::nullopt;
 }
 
+bool HoldsByteAbove127OrDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9'); });
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 }  // namespace
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Gismu: return "gismu";
+    case Kind::Lujvo: return "lujvo";
+    case Kind::Fuhivla: return "fu'ivla";
+    case Kind::Cmevla: return "cmevla";
+    case Kind::Cmavo: return "cmavo";
+    case Kind::CmavoCompound: return "cmavo compound";
+    case Kind::NotAWord: return "no lojban word";
+  }
+  return "";
+}
 
 std::span<const FormScoring> ScoredForms() { return FormTable; }
 
-struct Engine::State {
-  Uses uses;
-  Lexicon lexicon;
-  WorkingRecords work;                  // the records of the last call
-  std::vector<std::string_view> words;  // the words of the last tanru, trimmed
-};
+Kind KindOf(WordKind kind) {
+  switch (kind) {
+    case WordKind::Gismu: return Kind::Gismu;
+    case WordKind::Lujvo: return Kind::Lujvo;
+    case WordKind::Fuhivla: return Kind::Fuhivla;
+    case WordKind::Cmevla: return Kind::Cmevla;
+    case WordKind::Cmavo: return Kind::Cmavo;
+    case WordKind::CmavoCompound: return Kind::CmavoCompound;
+    case WordKind::NotAWord: return Kind::NotAWord;
+  }
+  return Kind::NotAWord;
+}
+
+std::string_view KindPhrase(Kind kind) {
+  switch (kind) {
+    case Kind::Gismu: return "a gismu";
+    case Kind::Lujvo: return "a lujvo";
+    case Kind::Fuhivla: return "a fu'ivla";
+    case Kind::Cmevla: return "a name (cmevla)";
+    case Kind::Cmavo: return "a cmavo";
+    case Kind::CmavoCompound: return "a compound of cmavo";
+    case Kind::NotAWord: return "no lojban word";
+  }
+  return "";
+}
+
+Entry EntryOf(const Dictionary& dictionary, std::int16_t i) {
+  Entry entry;
+  if (i <= 0) return entry;
+  const GismuEntry& e = dictionary.Entry(i);
+  entry.keyword.assign(e.Keyword.view());
+  AssignLower(entry.gismu, e.Gismu.view());
+  return entry;
+}
+
+void AssignPart(const GismuEntry& entry, TanruPart& part) {
+  part.resize(RafsiSlotCount);
+  for (std::size_t k = 1; k <= RafsiSlotCount; ++k) part[k - 1] = PartRafsi{entry.Rafsi[k], entry.Form[k]};
+}
+
+void FillLujvo(const LongWord& formed, bool details, Lujvo& out) {
+  out.word.assign(formed.Word);
+  out.score = formed.Score;
+  if (!details) {
+    out.parts.clear();
+    out.terms = ScoreTerms{};
+    return;
+  }
+  out.terms = TermsOfScore(formed.Terms);
+  out.parts.resize(formed.Parts.size());
+  for (std::size_t i = 0; i < formed.Parts.size(); ++i) {
+    const LongWordPart& from = formed.Parts[i];
+    Part& to = out.parts[i];
+    to.rafsi.assign(from.Rafsi.view());
+    to.form = FormOf(from.Form);
+    to.hyphen.assign(from.Hyphen == '\0' ? 0 : 1, from.Hyphen);
+  }
+}
+
+ScoreTerms TermsOfParts(const std::vector<Part>& parts, std::size_t length) {
+  kv::ScoreTerms t;
+  for (const Part& p : parts) {
+    const RafsiFormInfo& form = FormInfo(static_cast<std::uint8_t>(p.form.code));
+    t.Apostrophes += form.Apostrophe ? 1 : 0;
+    t.FormWeights += form.Weight;
+    t.Vowels += form.Vowels;
+    t.Hyphens += p.hyphen.empty() ? 0 : 1;
+  }
+  t.Length = static_cast<int>(length);
+  return TermsOfScore(t);
+}
+
+SmallTanruFormer& Engine::State::Small() {
+  if (!small) small = std::make_unique<SmallTanruFormer>(lexicon.clusters);
+  return *small;
+}
+
+LongTanruFormer& Engine::State::Longer() {
+  if (!longer) longer = std::make_unique<LongTanruFormer>(lexicon.clusters);
+  return *longer;
+}
+
+std::int16_t Engine::State::EntryOfRafsi(std::string_view rafsi) {
+  if (!rafsiLookupBuilt) {
+    // The room was checked at the opening: the same dictionary fits again.
+    TurnError ignored;
+    BuildRafsiLookup(lexicon.dictionary, lexicon.rafsiIndex, RafsiIndexCapacity, ignored);
+    rafsiLookupBuilt = true;
+  }
+  if (rafsi.empty() || rafsi.size() > Text5::Capacity) return 0;
+  return kv::EntryOfRafsi(lexicon.rafsiIndex, lexicon.dictionary, rafsi);
+}
+
+std::int16_t Engine::State::EntryOfWord(std::string_view capitals) {
+  const std::int16_t byKeyword = FindKeyword(lexicon.dictionary, capitals);
+  if (byKeyword != 0) return byKeyword;
+  if (!gismuIndexBuilt) {
+    BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
+    gismuIndexBuilt = true;
+  }
+  return FindGismu(lexicon.gismuIndex, capitals);
+}
+
+std::string EngineRafsi::WordOfRafsi(std::string_view rafsi) const {
+  const std::int16_t e = state_.EntryOfRafsi(rafsi);
+  if (e == 0) return {};
+  std::string word;
+  AssignLower(word, state_.Dict().Entry(e).Gismu.view());
+  return word;
+}
+
+bool BestOfEntries(Engine::State& state, std::span<const std::int16_t> entries, LongWord& best) {
+  if (entries.empty() || std::find(entries.begin(), entries.end(), std::int16_t{0}) != entries.end())
+    return false;
+  state.parts.resize(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) AssignPart(state.Dict().Entry(entries[i]), state.parts[i]);
+  SmallTanruFormer& small = state.Small();
+  if (small.Form(state.parts, 1)) {
+    if (small.Listed() == 0) return false;
+    small.Describe(0, best);
+    return true;
+  }
+  const LongFormation& formed = state.Longer().Lujvo(state.parts, 1);
+  if (formed.Best.empty()) return false;
+  best = formed.Best[0];
+  return true;
+}
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Engine::Engine(Engine&&) noexcept = default;
@@ -115,77 +262,153 @@ Result<Engine> Engine::Open(TextFile& file, std::string_view name, Uses uses) {
   if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = uses.make})) {
     return *std::move(error);
   }
+  state->rafsiLookupBuilt = uses.split;
+  state->gismuIndexBuilt = uses.make;
   return Engine(std::move(state));
 }
 
-Result<SplitWord> Engine::Split(std::string_view word) {
+void Engine::SetRules(Rules rules) { state_->rules = rules; }
+
+Result<SplitWord> Engine::Split(std::string_view word, SplitOptions options) {
   SplitWord split;
-  if (auto error = Split(word, split)) return *std::move(error);
+  if (auto error = Split(word, split, options)) return *std::move(error);
   return split;
 }
 
-std::optional<Error> Engine::Split(std::string_view given, SplitWord& into) {
-  if (!state_->uses.split) return Error{"the engine was opened without split"};
-  const std::string_view word = TrimBlanks(given);
-  if (word.size() > MaxLujvoLetters)
-    return Error{"Longer than " + std::to_string(MaxLujvoLetters) + " characters"};
-  WorkingRecords& w = state_->work;
+namespace {
+
+// The translate mode's split of the letters, into the records; its error or nothing.
+std::optional<Error> SplitLikeTheMode(const Lexicon& lexicon, WorkingRecords& w, std::string_view letters) {
   ClearTanru(w.Tanru, w.Candidates, MaxTanruComponents);
   // The rafsi are stored in small letters, so the word is read in them.
   std::array<char, Text80::Capacity> lower{};
-  std::transform(word.begin(), word.end(), lower.begin(), [](char c) { return ToLower(c); });
-  w.TypedWord.AssignPrefix(lower, word.size());
+  const std::size_t n = std::min(letters.size(), lower.size());
+  std::transform(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(n), lower.begin(),
+                 [](char c) { return ToLower(c); });
+  w.TypedWord.AssignPrefix(lower, n);
   TurnError error;
-  TranslateLujvo(state_->lexicon, w, error);
+  TranslateLujvo(lexicon, w, error);
   if (error.ErrorFlag) return Error{error.ErrorText.str()};
-
-  into.word.assign(word);
-  if (w.Candidates.Count > 0) {
-    FillLujvo(w.Tanru, w.Candidates, 1, into.lujvo);
-  } else {
-    into.lujvo = Lujvo{};
-  }
-  into.lujvo.score = w.TypedWordScore;
-  FillTanru(w.Tanru, into.tanru);
   return std::nullopt;
 }
 
-Result<Ranking> Engine::Make(std::span<const std::string_view> words) {
-  Ranking ranking;
-  if (auto error = Make(words, ranking)) return *std::move(error);
-  return ranking;
+void ClearVerdict(SplitWord& into) {
+  into.kind = Kind::Lujvo;
+  into.canonical = true;
+  into.canonicalForm.clear();
+  into.best.clear();
+  into.bestScore = 0;
+  into.notes.clear();
 }
 
-Result<Ranking> Engine::Make(std::initializer_list<std::string_view> words) {
-  return Make(std::span<const std::string_view>(words.begin(), words.size()));
+void CompareWithBest(Engine::State& s, SplitWord& into) {
+  LongWord best;
+  if (BestOfEntries(s, s.entries, best) && best.Score > into.lujvo.score && best.Word != into.lujvo.word) {
+    into.best = best.Word;
+    into.bestScore = best.Score;
+    into.notes.push_back("not the best lujvo of its tanru: " + best.Word + " scores " +
+                         std::to_string(best.Score) + ", " + into.lujvo.word + " " +
+                         std::to_string(into.lujvo.score));
+  }
 }
 
-std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranking& into) {
-  if (!state_->uses.make) return Error{"the engine was opened without make"};
-  std::vector<std::string_view>& words = state_->words;
-  words.clear();
-  for (std::string_view w : given) words.push_back(TrimBlanks(w));
-  for (std::string_view w : words) {
-    if (w.size() > MaxTanruWordLetters) {
-      return Error{"Longer than " + std::to_string(MaxTanruWordLetters) + " characters: \"" + std::string(w) +
-                   "\""};
+}  // namespace
+
+std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, SplitOptions options) {
+  State& s = *state_;
+  if (!s.uses.split) return Error{"the engine was opened without split"};
+  const std::string_view word = TrimBlanks(given);
+  if (word.size() > MaxLujvoLetters)
+    return Error{"Longer than " + std::to_string(MaxLujvoLetters) + " characters"};
+  WorkingRecords& w = s.work;
+  ClearVerdict(into);
+  std::optional<Error> refused = SplitLikeTheMode(s.lexicon, w, word);
+  TypedWord typed;
+  bool typedRead = false;
+  if (refused) {
+    // As people type it: curly apostrophes, h for ', pauses at the ends.
+    typed = NormaliseTypedWord(word);
+    typedRead = true;
+    s.lowered.assign(word);
+    for (char& c : s.lowered) c = ToLower(c);
+    if (typed.Clean() && typed.Text != s.lowered && !typed.Text.empty() &&
+        typed.Text.size() <= MaxLujvoLetters && !SplitLikeTheMode(s.lexicon, w, typed.Text)) {
+      refused.reset();
     }
   }
-  WorkingRecords& w = state_->work;
-  ClearTanru(w.Tanru, w.Candidates, MaxTanruComponents);
-  w.TypedWord.Clear();
-  w.TypedWordScore = 0;
-  TurnError error;
-  TakeKeywords(words, w.Tanru, error);
-  GenerateLujvoFromWords(state_->lexicon, w, error);
-  if (error.ErrorFlag) return Error{error.ErrorText.str()};
-
-  FillTanru(w.Tanru, into.tanru);
-  into.formed = w.LujvoFormedCount;
-  into.lujvo.resize(static_cast<std::size_t>(w.Candidates.Count));
-  for (int j = 1; j <= w.Candidates.Count; ++j) {
-    FillLujvo(w.Tanru, w.Candidates, j, into.lujvo[static_cast<std::size_t>(j - 1)]);
+  if (!refused && w.Tanru.Count >= 2) {
+    into.word.assign(word);
+    FillFromCandidates(w.Tanru, w.Candidates, 1, into.lujvo);
+    into.lujvo.score = w.TypedWordScore;
+    FillTanru(w.Tanru, into.tanru);
+    if (options.compareBest) {
+      s.entries.resize(static_cast<std::size_t>(w.Tanru.Count));
+      for (int i = 1; i <= w.Tanru.Count; ++i) {
+        s.entries[static_cast<std::size_t>(i - 1)] = s.EntryOfRafsi(w.Tanru.Components[i].Rafsi[1].view());
+      }
+      CompareWithBest(s, into);
+    }
+    return std::nullopt;
   }
+  // Not a lujvo the mode reads: what the word analysis makes of it.
+  if (!typedRead) typed = NormaliseTypedWord(word);
+  EngineRafsi lookup(s);
+  const WordAnalysis a = AnalyseWord(typed, s.lexicon.clusters, &lookup, s.Morphology());
+  if (!refused) {
+    // One rafsi: a gismu, its own rafsi, is split as it always was.
+    if (a.Kind == WordKind::Gismu) {
+      into.word.assign(word);
+      FillFromCandidates(w.Tanru, w.Candidates, 1, into.lujvo);
+      into.lujvo.score = w.TypedWordScore;
+      FillTanru(w.Tanru, into.tanru);
+      into.kind = Kind::Gismu;
+      into.notes.push_back(Quoted(a.Word) +
+                           " is a gismu, not a lujvo: its own rafsi, which stands only at "
+                           "the end of a lujvo");
+      return std::nullopt;
+    }
+    const std::int16_t owner = s.EntryOfRafsi(a.Word);
+    if (a.RafsiOf.empty() || owner == 0) {
+      return Error{Quoted(a.Word) + " is " + std::string(KindPhrase(KindOf(a.Kind))) + ", not a lujvo"};
+    }
+    const std::string keyword(s.Dict().Entry(owner).Keyword.view());
+    const std::string whose = "a rafsi of " + a.RafsiOf + " (" + keyword + ")";
+    if (a.Valid()) {
+      return Error{Quoted(a.Word) + " is " + std::string(KindPhrase(KindOf(a.Kind))) + ", and " + whose +
+                   ", not a lujvo: a lujvo has two rafsi or more"};
+    }
+    return Error{Quoted(a.Word) + " is " + whose +
+                 ": a rafsi is no word of its own, it stands only inside a lujvo"};
+  }
+  if (a.Kind != WordKind::Lujvo) {
+    // The mode's own message, unless it could show part of a character or
+    // would not say what a digit is.
+    if (HoldsByteAbove127OrDigit(word) && !a.Problems.empty()) return Error{a.Problems.front().Message};
+    return refused;
+  }
+  // A lujvo with a hyphen the rules do not put there, or of more rafsi
+  // than the mode reads.
+  s.entries.clear();
+  into.lujvo.parts.clear();
+  into.tanru.clear();
+  for (const WordPart& p : a.Parts) {
+    // The mode's message stands unless the word splits into rafsi the dictionary has.
+    const std::int16_t e = s.EntryOfRafsi(p.Text);
+    if (e == 0) return refused;
+    s.entries.push_back(e);
+    into.tanru.push_back(EntryOf(s.Dict(), e));
+    into.lujvo.parts.push_back(Part{p.Text, FormOf(FormOfLetters(s.lexicon.clusters, p.Text)), p.Hyphen});
+  }
+  into.word.assign(word);
+  into.lujvo.word = a.Word;
+  into.lujvo.terms = TermsOfParts(into.lujvo.parts, a.Word.size());
+  const ScoreTerms& t = into.lujvo.terms;
+  into.lujvo.score =
+      t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
+  into.canonical = a.Canonical;
+  if (!a.Canonical) into.canonicalForm = a.CanonicalForm;
+  into.notes = a.Notes;
+  if (options.compareBest) CompareWithBest(s, into);
   return std::nullopt;
 }
 

@@ -1,0 +1,82 @@
+// What an engine holds, shared by the files that implement its calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "morphology/engine.h"
+#include "morphology/long_tanru.h"
+#include "morphology/small_tanru.h"
+#include "morphology/word_analysis.h"
+#include "words/words.h"
+
+namespace kv::words {
+
+struct Engine::State {
+  Uses uses;
+  Rules rules;
+  Lexicon lexicon;
+  WorkingRecords work;                  // the records of the last call
+  std::vector<std::string_view> words;  // the words of the last tanru, trimmed
+  bool rafsiLookupBuilt = false;        // built at the opening for split, else when first needed
+  bool gismuIndexBuilt = false;
+  std::unique_ptr<SmallTanruFormer> small;  // made when first needed
+  std::unique_ptr<LongTanruFormer> longer;
+  std::vector<TanruPart> parts;       // of the last tanru formed
+  std::vector<std::int16_t> entries;  // the entry of each part, 0 for a rafsi no entry has
+  LongWord described;                 // a word of the last formation, being filled in
+  std::string lowered;                // a word in small letters
+
+  [[nodiscard]] const Dictionary& Dict() const { return lexicon.dictionary; }
+  SmallTanruFormer& Small();
+  LongTanruFormer& Longer();
+  // The entry (from 1) that holds the rafsi, or 0; builds the lookup when the
+  // engine was opened without it.
+  std::int16_t EntryOfRafsi(std::string_view rafsi);
+  // The entry a word of a tanru names: a keyword (given in capitals), else
+  // a gismu or cmavo; 0 for none.
+  std::int16_t EntryOfWord(std::string_view capitals);
+  // The names the rules of names give the morphology.
+  [[nodiscard]] NameRules Names() const { return NameRules{.ForbidLaDoi = rules.bookNames}; }
+  [[nodiscard]] MorphologyOptions Morphology() const { return {.namesMayHoldLa = !rules.bookNames}; }
+};
+
+// The dictionary's rafsi by their texts, for the word analysis.
+class EngineRafsi : public RafsiLookup {
+ public:
+  explicit EngineRafsi(Engine::State& state) : state_(state) {}
+  [[nodiscard]] std::string WordOfRafsi(std::string_view rafsi) const override;
+
+ private:
+  Engine::State& state_;
+};
+
+// The surface's name of the analysis' kind of word.
+Kind KindOf(WordKind kind);
+
+// Entry i (from 1) as the surface gives it: keyword in capitals, gismu in small letters.
+Entry EntryOf(const Dictionary& dictionary, std::int16_t i);
+
+// The rafsi of entry i as a part of a tanru, slot by slot.
+void AssignPart(const GismuEntry& entry, TanruPart& part);
+
+// A word formed as a surface lujvo: its text and score, and with details
+// its parts and the terms of its score.
+void FillLujvo(const LongWord& formed, bool details, Lujvo& out);
+
+// Entry j (from 1) of the list FormAllLujvo left, with what it is made of.
+void FillFromCandidates(const TanruRecord& tanru, const CandidateList& candidates, int j, Lujvo& out);
+
+// The score terms of a lujvo of these rafsi (forms and hyphens as written).
+ScoreTerms TermsOfParts(const std::vector<Part>& parts, std::size_t length);
+
+// The best lujvo of the tanru the entries make, into best (nothing when
+// an entry is missing or the tanru forms none).
+bool BestOfEntries(Engine::State& state, std::span<const std::int16_t> entries, LongWord& best);
+
+}  // namespace kv::words
