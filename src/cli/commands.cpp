@@ -30,6 +30,7 @@ struct Session {
   Output& out;
   words::SplitWord split;
   words::Ranking ranking;
+  words::RankedWords rankedWords;
   std::vector<std::string_view> words;
   words::SplitOptions splitOptions;
   words::MakeOptions makeOptions;
@@ -66,6 +67,14 @@ bool CheckOne(Session& s, std::string_view given) {
 
 // False when the tanru is rejected.
 bool MakeOne(Session& s, std::span<const std::string_view> words) {
+  if (s.style == Style::Text) {
+    if (const auto error = s.engine.Make(words, s.rankedWords, s.makeOptions)) {
+      WriteMakeError(s.out, s.style, words, *error);
+      return false;
+    }
+    WriteRankedWords(s.out, s.rankedWords);
+    return true;
+  }
   if (const auto error = s.engine.Make(words, s.ranking, s.makeOptions)) {
     WriteMakeError(s.out, s.style, words, *error);
     return false;
@@ -117,12 +126,9 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     return ExitUsage;
   }
   opened.Value().SetRules({.bookNames = options.bookNames});
-  Session session{opened.Value(), options.style, out, {}, {}, {}, {}, {}};
+  Session session{opened.Value(), options.style, out, {}, {}, {}, {}, {}, {}};
   session.splitOptions.compareBest = options.best;
-  session.makeOptions = {.list = options.list,
-                         .all = options.all,
-                         .cmevla = options.cmevla,
-                         .details = options.style != Style::Text};
+  session.makeOptions = {.list = options.list, .all = options.all, .cmevla = options.cmevla, .details = true};
 
   bool allAccepted = true;
   if (!options.words.empty()) {

@@ -301,6 +301,24 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking) {
   }
 }
 
+void WriteRankedWords(Output& out, const words::RankedWords& ranked) {
+  out << "# " << ranked.formed << '\n';
+  for (const words::RankedWords::Word& w : ranked.words) {
+    const std::string_view word = ranked.Text(w);
+    // Each line put together in place: the word, a tab, the score, a newline.
+    if (word.size() + 13 > Output::MaxRoom) {
+      out << word << '\t' << w.score << '\n';
+      continue;
+    }
+    char* at = out.Room(word.size() + 13);
+    at = std::copy(word.begin(), word.end(), at);
+    *at++ = '\t';
+    at = Output::Decimal(at, w.score);
+    *at++ = '\n';
+    out.Wrote(at);
+  }
+}
+
 void WriteMakeError(Output& out, Style style, std::span<const std::string_view> words,
                     const words::Error& error) {
   if (style == Style::Json) {

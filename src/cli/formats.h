@@ -31,6 +31,8 @@ void WriteCheck(Output& out, Style style, const words::Checked& checked);
 void WriteCheckError(Output& out, Style style, std::string_view word, const words::Error& error);
 
 void WriteRanking(Output& out, Style style, const words::Ranking& ranking);
+// The text style's lines of a ranking: # COUNT, then LUJVO<TAB>SCORE.
+void WriteRankedWords(Output& out, const words::RankedWords& ranked);
 // words are the tanru's words as given.
 void WriteMakeError(Output& out, Style style, std::span<const std::string_view> words,
                     const words::Error& error);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,23 @@ class Output {
   Output& operator<<(int number);
   Output& operator<<(std::uint64_t number);
 
+  // Room for up to MaxRoom bytes written in place, for a line put together
+  // at once; then Wrote(where the writing ended).  After a failed write the
+  // room is a scratch area that nothing reads.
+  static constexpr std::size_t MaxRoom = 64;
+  char* Room(std::size_t bytes) {
+    if (bytes <= static_cast<std::size_t>(end_ - next_)) {
+      scratchGiven_ = false;
+      return next_;
+    }
+    return MakeRoom(bytes);
+  }
+  // The number in decimal at `at` (room for 11 bytes); where it ends.
+  static char* Decimal(char* at, int number);
+  void Wrote(char* end) {
+    if (!scratchGiven_) next_ = end;
+  }
+
   [[nodiscard]] bool Failed() const { return failed_; }
   // The errno of the failed write, 0 when it gave none.
   [[nodiscard]] int Error() const { return error_; }
@@ -52,6 +70,9 @@ class Output {
   // The buffer is full, or not made yet: nothing is allocated for a run
   // that writes nothing.
   void Overflow(std::string_view text);
+  char* MakeRoom(std::size_t bytes);
+  std::array<char, MaxRoom> scratch_{};
+  bool scratchGiven_ = false;
   void Write(std::string_view text);
 
   ByteSink& sink_;

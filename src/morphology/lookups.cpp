@@ -10,6 +10,26 @@ namespace {
 bool After(std::string_view a, std::string_view b) { return CompareTexts(a, b) > 0; }
 bool After(std::uint64_t a, std::uint64_t b) { return a > b; }
 
+// A text with its first eight bytes as a number, first-high, zeros past its
+// end.  Numbers that differ order the texts as their bytes do (a zero past
+// the end sorts as a shorter text does); equal numbers leave it to the texts.
+struct PrefixedText {
+  std::uint64_t prefix;
+  std::string_view text;
+  bool operator==(const PrefixedText& other) const { return prefix == other.prefix && text == other.text; }
+};
+bool After(const PrefixedText& a, const PrefixedText& b) {
+  if (a.prefix != b.prefix) return a.prefix > b.prefix;
+  return CompareTexts(a.text, b.text) > 0;
+}
+std::uint64_t PrefixOf(std::string_view text) {
+  std::uint64_t prefix = 0;
+  for (std::size_t k = 0; k < 8; ++k) {
+    prefix = prefix << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
+  }
+  return prefix;
+}
+
 // The one halving search over a table seen through keyAt(1..count), for
 // keys that compare as texts do.  It probes the last entry first and treats
 // tables of one and two entries on their own; which of several equal
@@ -84,6 +104,48 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n) {
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword) {
   return HalvingSearch(dictionary.Count(), keyword, [&](unsigned i) -> std::string_view {
     return dictionary.Entries[i - 1].Keyword.view();
+  });
+}
+
+namespace {
+
+std::uint32_t HashOf(std::string_view text) {
+  std::uint32_t hash = 2166136261U;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
+}  // namespace
+
+KeywordSearch::KeywordSearch(const Dictionary& dictionary) : dictionary_(&dictionary) {
+  const std::vector<GismuEntry>& entries = dictionary.Entries;
+  prefixes_.reserve(entries.size());
+  for (const GismuEntry& e : entries) prefixes_.push_back(PrefixOf(e.Keyword.view()));
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (CompareTexts(entries[i - 1].Keyword.view(), entries[i].Keyword.view()) >= 0) return;
+  }
+  std::size_t size = 16;
+  while (size < 2 * entries.size()) size *= 2;
+  table_.assign(size, 0);
+  mask_ = size - 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t at = HashOf(entries[i].Keyword.view()) & mask_;
+    while (table_[at] != 0) at = (at + 1) & mask_;
+    table_[at] = static_cast<std::uint16_t>(i + 1);
+  }
+}
+
+std::int16_t KeywordSearch::Find(std::string_view keyword) const {
+  const std::vector<GismuEntry>& entries = dictionary_->Entries;
+  if (!table_.empty()) {
+    for (std::size_t at = HashOf(keyword) & mask_; table_[at] != 0; at = (at + 1) & mask_) {
+      if (entries[table_[at] - 1U].Keyword.view() == keyword) return static_cast<std::int16_t>(table_[at]);
+    }
+    return 0;
+  }
+  const std::uint64_t* prefixes = prefixes_.data();
+  return HalvingSearch(dictionary_->Count(), PrefixedText{PrefixOf(keyword), keyword}, [&](unsigned i) {
+    return PrefixedText{prefixes[i - 1], entries[i - 1].Keyword.view()};
   });
 }
 

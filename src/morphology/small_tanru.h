@@ -1,13 +1,14 @@
 // The ranked lujvo of a tanru of one to six parts, the list and count that
 // FormAllLujvo gives, without its tanru record: each choice of rafsi is
-// kept as a number, a part of the odometer that cannot reach the list is
-// passed over whole, and only the words listed are spelled.
+// scored as a sum kept part by part, kept as one number, the best selected
+// and sorted, and only the words listed are spelled.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "morphology/cluster_rules.h"
 #include "morphology/long_tanru.h"
@@ -18,8 +19,34 @@ class SmallTanruFormer {
  public:
   // The longest list it keeps: FormAllLujvo's.
   static constexpr std::size_t MaxListed = MaxCandidates;
-  // Room Spell needs: six five-letter rafsi and five hyphens.
-  static constexpr std::size_t MaxLetters = 35;
+  // Room Spell needs: six five-letter rafsi, five hyphens, and three bytes
+  // past them that it may write over.
+  static constexpr std::size_t MaxLetters = 38;
+
+  static constexpr std::size_t MaxParts = MaxTanruComponents;
+  static constexpr std::size_t MaxOptions = RafsiSlotCount;
+
+  // One rafsi a part may give at its place.
+  struct Option {
+    std::array<char, 8> letters;  // NUL past the end, so that a copy of eight bytes is one move
+    std::uint8_t length;
+    std::uint8_t form;
+    std::uint8_t slot;  // which of the part's rafsi
+    int points;         // its form's points less 1000 a letter
+  };
+  // A part's rafsi read for either place, inside the tanru or at its end:
+  // the rafsi of a dictionary entry can be read once and formed with again
+  // and again.
+  struct PreparedPart {
+    std::array<Option, MaxOptions> inner;
+    std::array<Option, MaxOptions> last;
+    std::uint8_t innerCount = 0;
+    std::uint8_t lastCount = 0;
+    std::uint8_t innerLongest = 0;  // letters of the longest
+    std::uint8_t lastLongest = 0;
+    bool fits = false;  // at most MaxOptions rafsi
+  };
+  static void Prepare(const TanruPart& part, PreparedPart& out);
 
   explicit SmallTanruFormer(const ClusterTables& tables) : tables_(&tables) {}
 
@@ -29,6 +56,8 @@ class SmallTanruFormer {
   // a part of more than five rafsi, a list longer than MaxListed, or a
   // lujvo that could pass 30 letters (FormAllLujvo cuts the word there).
   bool Form(std::span<const TanruPart> parts, std::size_t listLength = MaxListed);
+  // The same of parts prepared; they must stand while the list is read.
+  bool Form(std::span<const PreparedPart* const> parts, std::size_t listLength = MaxListed);
 
   // Every lujvo the tanru forms.
   [[nodiscard]] std::uint64_t Formed() const { return formed_; }
@@ -41,43 +70,35 @@ class SmallTanruFormer {
   void Describe(std::size_t i, LongWord& word) const;
 
  private:
-  static constexpr std::size_t MaxParts = MaxTanruComponents;
-  static constexpr std::size_t MaxOptions = RafsiSlotCount;
-
-  struct Option {
-    std::array<char, 5> letters;  // NUL past the end
-    std::uint8_t length;
-    std::uint8_t form;
-    std::uint8_t slot;  // which of the part's rafsi
-    int points;         // its form's points less 1000 a letter
-  };
   struct Junction {
     char hyphen;       // before the test of a first CVC; NUL for none
     bool initialPair;  // the last letter on the left and the first on the right may begin a word
   };
   struct Entry {
     int score;
-    std::uint32_t choice;  // three bits a part, part 1 lowest
+    std::uint32_t choice;  // three bits a part, part 1 lowest; FirstY when the first CVC takes its y
   };
+  static constexpr std::uint32_t FirstY = std::uint32_t{1} << 31;
 
-  void Visit(std::size_t part, int above);
-  void Keep(int score);
-  [[nodiscard]] char TosmabruHyphen(const std::array<std::uint8_t, MaxParts>& at) const;
+  void ListBest();
+  // The test of a first CVC beyond its own junction, the parts after the
+  // first chosen: 'y' when the chain from part 2 on would take the y.
+  [[nodiscard]] char RestOfChain(const std::array<std::uint8_t, MaxParts>& at) const;
   [[nodiscard]] std::array<std::uint8_t, MaxParts> Unpack(std::uint32_t choice) const;
-  // The hyphen after each part of a choice, the first CVC's own test made.
-  [[nodiscard]] std::array<char, MaxParts> Hyphens(const std::array<std::uint8_t, MaxParts>& at) const;
+  // The hyphen after each part of a listed choice.
+  [[nodiscard]] std::array<char, MaxParts> Hyphens(std::uint32_t choice,
+                                                   const std::array<std::uint8_t, MaxParts>& at) const;
 
   const ClusterTables* tables_;
   std::size_t parts_ = 0;
   std::size_t wanted_ = 0;
-  std::array<std::array<Option, MaxOptions>, MaxParts> options_{};
+  std::array<PreparedPart, MaxParts> own_{};       // the parts of a tanru given unprepared
+  std::array<const Option*, MaxParts> options_{};  // each part's at its place
   std::array<std::uint8_t, MaxParts> count_{};
   std::array<std::array<std::array<Junction, MaxOptions>, MaxOptions>, MaxParts> junctions_{};
-  // The most the parts before part j can add, its option being b: a bound
-  // for the choices not yet made, the first CVC's own test left out.
-  std::array<std::array<int, MaxOptions>, MaxParts> before_{};
   std::array<std::uint8_t, MaxParts> at_{};
   std::array<Entry, MaxListed> list_{};
+  std::vector<std::uint64_t> keys_;  // of every choice, scored
   std::size_t listed_ = 0;
   std::uint64_t formed_ = 0;
 };

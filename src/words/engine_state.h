@@ -11,6 +11,7 @@
 
 #include "morphology/engine.h"
 #include "morphology/long_tanru.h"
+#include "morphology/lookups.h"
 #include "morphology/small_tanru.h"
 #include "morphology/word_analysis.h"
 #include "words/words.h"
@@ -27,13 +28,31 @@ struct Engine::State {
   bool gismuIndexBuilt = false;
   std::unique_ptr<SmallTanruFormer> small;  // made when first needed
   std::unique_ptr<LongTanruFormer> longer;
-  std::vector<TanruPart> parts;       // of the last tanru formed
+  std::vector<TanruPart> parts;       // of the last tanru formed (see Parts)
   std::vector<std::int16_t> entries;  // the entry of each part, 0 for a rafsi no entry has
-  LongWord described;                 // a word of the last formation, being filled in
-  std::string lowered;                // a word in small letters
+  bool partsAreEntries = false;       // every part is its entry's whole, and parts is not filled yet
+  // Each entry's rafsi as the small-tanru method reads them, once read:
+  // preparedAt[entry] is 1 + its place in prepared, 0 before.
+  std::vector<SmallTanruFormer::PreparedPart> prepared;
+  std::vector<std::uint16_t> preparedAt;
+  int gismuLookups = 0;                 // by reading the entries, before the gismu index is worth building
+  LongWord described;                   // a word of the last formation, being filled in
+  std::string lowered;                  // a word in small letters
+  Ranking ranking;                      // a ranking made on the way to another result
+  std::vector<std::string> spareWords;  // of lujvo taken off the end of a list, their room kept
+  std::unique_ptr<KeywordSearch> keywords;  // made once enough keywords were looked up
+  int keywordLookups = 0;
 
   [[nodiscard]] const Dictionary& Dict() const { return lexicon.dictionary; }
   SmallTanruFormer& Small();
+  // The parts of the last tanru read, filled from their entries if not yet.
+  std::vector<TanruPart>& Parts();
+  // Prepares the entry's rafsi when not yet; PreparedEntry then gives them
+  // (until the next entry is prepared).
+  void PrepareEntry(std::int16_t entry);
+  [[nodiscard]] const SmallTanruFormer::PreparedPart& PreparedEntry(std::int16_t entry) const {
+    return prepared[preparedAt[static_cast<std::size_t>(entry)] - 1U];
+  }
   LongTanruFormer& Longer();
   // The entry (from 1) that holds the rafsi, or 0; builds the lookup when the
   // engine was opened without it.
@@ -45,6 +64,23 @@ struct Engine::State {
   [[nodiscard]] NameRules Names() const { return NameRules{.ForbidLaDoi = rules.bookNames}; }
   [[nodiscard]] MorphologyOptions Morphology() const { return {.namesMayHoldLa = !rules.bookNames}; }
 };
+
+// The list made n long, the texts of the words taken off its end kept in
+// spare with their room and given back when it grows: a list filled again
+// and again allocates nothing once its texts have grown.
+inline void ResizeKeeping(std::vector<Lujvo>& list, std::size_t n, std::vector<std::string>& spare) {
+  while (list.size() > n) {
+    spare.push_back(std::move(list.back().word));
+    list.pop_back();
+  }
+  while (list.size() < n) {
+    list.emplace_back();
+    if (!spare.empty()) {
+      list.back().word.swap(spare.back());
+      spare.pop_back();
+    }
+  }
+}
 
 // The dictionary's rafsi by their texts, for the word analysis.
 class EngineRafsi : public RafsiLookup {
@@ -59,8 +95,10 @@ class EngineRafsi : public RafsiLookup {
 // The surface's name of the analysis' kind of word.
 Kind KindOf(WordKind kind);
 
-// Entry i (from 1) as the surface gives it: keyword in capitals, gismu in small letters.
+// Entry i (from 1) as the surface gives it: keyword in capitals, gismu in
+// small letters; empty texts for 0.
 Entry EntryOf(const Dictionary& dictionary, std::int16_t i);
+void AssignEntry(const Dictionary& dictionary, std::int16_t i, Entry& out);
 
 // The rafsi of entry i as a part of a tanru, slot by slot.
 void AssignPart(const GismuEntry& entry, TanruPart& part);

@@ -144,12 +144,20 @@ std::string_view KindPhrase(Kind kind) {
   return "";
 }
 
+void AssignEntry(const Dictionary& dictionary, std::int16_t i, Entry& out) {
+  if (i <= 0) {
+    out.keyword.clear();
+    out.gismu.clear();
+    return;
+  }
+  const GismuEntry& e = dictionary.Entry(i);
+  out.keyword.assign(e.Keyword.view());
+  AssignLower(out.gismu, e.Gismu.view());
+}
+
 Entry EntryOf(const Dictionary& dictionary, std::int16_t i) {
   Entry entry;
-  if (i <= 0) return entry;
-  const GismuEntry& e = dictionary.Entry(i);
-  entry.keyword.assign(e.Keyword.view());
-  AssignLower(entry.gismu, e.Gismu.view());
+  AssignEntry(dictionary, i, entry);
   return entry;
 }
 
@@ -195,6 +203,25 @@ SmallTanruFormer& Engine::State::Small() {
   return *small;
 }
 
+std::vector<TanruPart>& Engine::State::Parts() {
+  if (partsAreEntries) {
+    parts.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) AssignPart(Dict().Entry(entries[i]), parts[i]);
+    partsAreEntries = false;
+  }
+  return parts;
+}
+
+void Engine::State::PrepareEntry(std::int16_t entry) {
+  const auto at = static_cast<std::size_t>(entry);
+  if (preparedAt.size() <= at) preparedAt.assign(static_cast<std::size_t>(Dict().Count()) + 1, 0);
+  if (preparedAt[at] != 0) return;
+  TanruPart part;
+  AssignPart(Dict().Entry(entry), part);
+  SmallTanruFormer::Prepare(part, prepared.emplace_back());
+  preparedAt[at] = static_cast<std::uint16_t>(prepared.size());
+}
+
 LongTanruFormer& Engine::State::Longer() {
   if (!longer) longer = std::make_unique<LongTanruFormer>(lexicon.clusters);
   return *longer;
@@ -212,9 +239,26 @@ std::int16_t Engine::State::EntryOfRafsi(std::string_view rafsi) {
 }
 
 std::int16_t Engine::State::EntryOfWord(std::string_view capitals) {
-  const std::int16_t byKeyword = FindKeyword(lexicon.dictionary, capitals);
+  // A few words are looked up faster than the numbers of every keyword are made.
+  constexpr int LookupsBeforeTheSearch = 16;
+  if (!keywords && ++keywordLookups > LookupsBeforeTheSearch) {
+    keywords = std::make_unique<KeywordSearch>(lexicon.dictionary);
+  }
+  const std::int16_t byKeyword =
+      keywords ? keywords->Find(capitals) : FindKeyword(lexicon.dictionary, capitals);
   if (byKeyword != 0) return byKeyword;
   if (!gismuIndexBuilt) {
+    // The first entry that has the gismu, as the index finds it; a few are
+    // read faster than the index is sorted.
+    constexpr int LookupsBeforeTheIndex = 8;
+    if (++gismuLookups <= LookupsBeforeTheIndex) {
+      if (capitals.empty()) return 0;
+      const std::vector<GismuEntry>& entries = lexicon.dictionary.Entries;
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Gismu == capitals) return static_cast<std::int16_t>(i + 1);
+      }
+      return 0;
+    }
     BuildGismuIndex(lexicon.dictionary, lexicon.gismuIndex);
     gismuIndexBuilt = true;
   }
@@ -232,6 +276,7 @@ std::string EngineRafsi::WordOfRafsi(std::string_view rafsi) const {
 bool BestOfEntries(Engine::State& state, std::span<const std::int16_t> entries, LongWord& best) {
   if (entries.empty() || std::find(entries.begin(), entries.end(), std::int16_t{0}) != entries.end())
     return false;
+  state.partsAreEntries = false;
   state.parts.resize(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) AssignPart(state.Dict().Entry(entries[i]), state.parts[i]);
   SmallTanruFormer& small = state.Small();
@@ -259,11 +304,11 @@ Result<Engine> Engine::Open(const std::string& path, Uses uses) {
 Result<Engine> Engine::Open(TextFile& file, std::string_view name, Uses uses) {
   auto state = std::make_unique<State>();
   state->uses = uses;
-  if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = uses.make})) {
+  // The gismu index is built when words are first looked up as gismu.
+  if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = false})) {
     return *std::move(error);
   }
   state->rafsiLookupBuilt = uses.split;
-  state->gismuIndexBuilt = uses.make;
   return Engine(std::move(state));
 }
 
@@ -331,9 +376,10 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     typedRead = true;
     s.lowered.assign(word);
     for (char& c : s.lowered) c = ToLower(c);
+    // The letters so read, when they differ, are what the mode's message is about.
     if (typed.Clean() && typed.Text != s.lowered && !typed.Text.empty() &&
-        typed.Text.size() <= MaxLujvoLetters && !SplitLikeTheMode(s.lexicon, w, typed.Text)) {
-      refused.reset();
+        typed.Text.size() <= MaxLujvoLetters) {
+      refused = SplitLikeTheMode(s.lexicon, w, typed.Text);
     }
   }
   if (!refused && w.Tanru.Count >= 2) {

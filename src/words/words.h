@@ -164,6 +164,22 @@ struct Ranking {
   std::vector<Lujvo> lujvo;  // the names, for MakeOptions::cmevla
 };
 
+// The same best lujvo as their texts and scores only: what a list of them
+// printed needs, without the parts, terms and tanru of a Ranking, and
+// filled again and again without allocating.
+struct RankedWords {
+  struct Word {
+    std::uint32_t start = 0;  // in letters
+    std::uint32_t length = 0;
+    int score = 0;
+  };
+  std::uint64_t formed = 0;
+  std::vector<Word> words;
+  std::vector<char> letters;  // the words one after another; may hold more than they use
+
+  [[nodiscard]] std::string_view Text(const Word& w) const { return {letters.data() + w.start, w.length}; }
+};
+
 struct MakeOptions {
   std::size_t list = 32;  // how many of the best to give
   bool all = false;       // every one (refused for a tanru that forms more than MaxAll)
@@ -228,6 +244,9 @@ class Engine {
   Result<Ranking> Make(std::span<const std::string_view> words, const MakeOptions& options = {});
   Result<Ranking> Make(std::initializer_list<std::string_view> words, const MakeOptions& options = {});
   std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into,
+                            const MakeOptions& options = {});
+  // The texts and scores only (MakeOptions::details has no say here).
+  std::optional<Error> Make(std::span<const std::string_view> words, RankedWords& into,
                             const MakeOptions& options = {});
 
   // What an engine holds; opaque to its callers.
