@@ -40,13 +40,12 @@ struct Session {
 bool SplitOne(Session& s, std::string_view given) {
   const std::string_view word = TrimBlanks(given);
   if (const auto error = s.engine.Split(word, s.split, s.splitOptions)) {
-    // What the word is instead: a name made of rafsi is split as one.
-    const words::Result<words::Checked> checked = s.engine.Check(word);
-    if (checked && checked.Value().kind == words::Kind::Cmevla && NameOfKnownRafsi(checked.Value())) {
-      WriteNameSplit(s.out, s.style, word, checked.Value());
+    // A name made of rafsi is split as one, and said to be a name.
+    if (s.split.kind == words::Kind::Cmevla && !s.split.lujvo.parts.empty()) {
+      WriteSplit(s.out, s.style, word, s.split);
       return true;
     }
-    WriteSplitError(s.out, s.style, word, *error, checked ? &checked.Value() : nullptr);
+    WriteSplitError(s.out, s.style, word, *error, s.split);
     return false;
   }
   WriteSplit(s.out, s.style, word, s.split);
@@ -128,6 +127,7 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   opened.Value().SetRules({.bookNames = options.bookNames});
   Session session{opened.Value(), options.style, out, {}, {}, {}, {}, {}, {}};
   session.splitOptions.compareBest = options.best;
+  session.splitOptions.details = options.style == Style::Json;
   session.makeOptions = {.list = options.list, .all = options.all, .cmevla = options.cmevla, .details = true};
 
   bool allAccepted = true;

@@ -126,65 +126,25 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
 }
 
 void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error,
-                     const words::Checked* what) {
+                     const words::SplitWord& refused) {
   // A word of another kind is named for what it is.
   std::string message = error.message;
-  const bool otherKind = what != nullptr && what->Valid() && what->kind != words::Kind::Lujvo;
+  const bool otherKind = refused.kind != words::Kind::NotAWord && refused.kind != words::Kind::Lujvo;
   // The engine names a lone rafsi itself; the translate mode's messages do not say what a word is.
-  if (otherKind && !message.starts_with("\"" + what->letters + "\" is ")) {
-    message = "\"" + what->letters + "\" is " + std::string(words::KindPhrase(what->kind)) + ", not a lujvo";
-    if (!what->rafsiOf.empty())
-      message += ", and a rafsi of " + what->rafsiOf + ": a lujvo has two rafsi or more";
+  if (otherKind && !message.starts_with("\"" + refused.letters + "\" is ")) {
+    message =
+        "\"" + refused.letters + "\" is " + std::string(words::KindPhrase(refused.kind)) + ", not a lujvo";
+    if (!refused.rafsiOf.empty()) {
+      message += ", and a rafsi of " + refused.rafsiOf + ": a lujvo has two rafsi or more";
+    }
   }
   if (style == Style::Json) {
     Json object{{"word", word}, {"error", message}};
-    if (otherKind) object["kind"] = words::KindName(what->kind);
+    if (otherKind) object["kind"] = words::KindName(refused.kind);
     WriteJson(out, object);
   } else {
     out << word << "\terror\t" << message << '\n';
   }
-}
-
-bool NameOfKnownRafsi(const words::Checked& checked) {
-  return checked.kind == words::Kind::Cmevla && checked.parts.size() >= 2 &&
-         std::all_of(checked.parts.begin(), checked.parts.end(),
-                     [](const words::Piece& p) { return !p.gismu.empty(); });
-}
-
-void WriteNameSplit(Output& out, Style style, std::string_view word, const words::Checked& name) {
-  const std::vector<std::string> notes = {"\"" + name.letters +
-                                          "\" is a name (cmevla) made of rafsi, not a lujvo"};
-  if (style == Style::Json) {
-    Json object{{"word", word}};
-    Json rafsi = Json::array();
-    Json forms = Json::array();
-    Json hyphens = Json::array();
-    Json keywords = Json::array();
-    Json gismu = Json::array();
-    for (const words::Piece& p : name.parts) {
-      rafsi.push_back(p.text);
-      forms.push_back(p.shape);
-      hyphens.push_back(p.hyphen);
-      keywords.push_back(p.keyword);
-      gismu.push_back(p.gismu);
-    }
-    object["rafsi"] = rafsi;
-    object["forms"] = forms;
-    object["hyphens"] = hyphens;
-    object["keywords"] = keywords;
-    object["gismu"] = gismu;
-    AddVerdict(object, name.kind, true, "", "", 0, notes);
-    WriteJson(out, object);
-    return;
-  }
-  out << word << '\t';
-  WriteJoined(out, name.parts, " ", [](const words::Piece& p) -> const std::string& { return p.text; });
-  out << '\t';
-  WriteJoined(out, name.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.keyword; });
-  out << '\t';
-  WriteJoined(out, name.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.gismu; });
-  out << '\n';
-  WriteNotes(out, word, notes);
 }
 
 void WriteCheck(Output& out, Style style, const words::Checked& c) {

@@ -16,14 +16,9 @@ namespace kv::cli {
 // holds notes (not canonical, a gismu, not the best) is followed in text by
 // a line WORD<TAB>note<TAB>NOTE for each.
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split);
-// what, when known, says what the word is instead of a lujvo.
+// refused tells what the word is instead of a lujvo, when it is known.
 void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error,
-                     const words::Checked* what = nullptr);
-
-// A name of two rafsi or more, each of which the dictionary has, which
-// split gives as it gives a lujvo, with a note that it is a name.
-[[nodiscard]] bool NameOfKnownRafsi(const words::Checked& checked);
-void WriteNameSplit(Output& out, Style style, std::string_view word, const words::Checked& name);
+                     const words::SplitWord& refused);
 
 // WORD<TAB>KIND[<TAB>PARTS<TAB>KEYWORDS<TAB>gismu], then a line that begins
 // with a TAB for each finding.

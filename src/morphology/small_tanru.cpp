@@ -122,8 +122,32 @@ bool SmallTanruFormer::Form(std::span<const PreparedPart* const> parts, std::siz
       }
     }
   }
-  ListBest();
+  if (formed == 1) {
+    ListOne();
+  } else {
+    ListBest();
+  }
   return true;
+}
+
+// A tanru of one choice, as a split reads one word: that choice scored.
+void SmallTanruFormer::ListOne() {
+  const std::size_t n = parts_;
+  at_.fill(0);
+  int score = EmptyWordPoints;
+  for (std::size_t i = 0; i < n; ++i) {
+    score += options_[i][0].points;
+    if (i + 1 < n && junctions_[i][0][0].hyphen != '\0') score -= HyphenCost;
+  }
+  std::uint32_t choice = 0;
+  if (n > 1 && options_[0][0].form == FormCVC && junctions_[0][0][0].hyphen == '\0' &&
+      junctions_[0][0][0].initialPair && RestOfChain(at_) != '\0') {
+    score -= HyphenCost;  // the y after a first CVC
+    choice |= FirstY;
+  }
+  listed_ = 0;
+  // FormAllLujvo lists no word scored at or below 0.
+  if (score > 0 && wanted_ > 0) list_[listed_++] = Entry{score, choice};
 }
 
 // Every choice scored in the odometer's order, and the best of them kept,

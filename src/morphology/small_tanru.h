@@ -81,6 +81,7 @@ class SmallTanruFormer {
   static constexpr std::uint32_t FirstY = std::uint32_t{1} << 31;
 
   void ListBest();
+  void ListOne();
   // The test of a first CVC beyond its own junction, the parts after the
   // first chosen: 'y' when the chain from part 2 on would take the y.
   [[nodiscard]] char RestOfChain(const std::array<std::uint8_t, MaxParts>& at) const;

@@ -21,17 +21,16 @@ constexpr std::size_t BufferBytes = std::size_t{16} << 10;
 
 // The first CR or LF in [first, last), or last.  Each byte is looked at by a
 // word-wide search for each of the two, in windows short enough that a file
-// with only one kind of line end is not searched ahead to its end per line;
-// the LF first, so that the CR is looked for only in the line before it.
+// with only one kind of line end is not searched ahead to its end per line.
 const char* LineEnd(const char* first, const char* last) {
   constexpr std::size_t Window = 128;
   while (first != last) {
     const auto width = std::min<std::size_t>(Window, static_cast<std::size_t>(last - first));
-    const auto* lf = static_cast<const char*>(std::memchr(first, '\n', width));
-    const std::size_t before = lf != nullptr ? static_cast<std::size_t>(lf - first) : width;
-    const auto* cr = static_cast<const char*>(std::memchr(first, '\r', before));
-    if (cr != nullptr) return cr;
+    const auto* cr = static_cast<const char*>(std::memchr(first, '\r', width));
+    const std::size_t before = cr != nullptr ? static_cast<std::size_t>(cr - first) : width;
+    const auto* lf = static_cast<const char*>(std::memchr(first, '\n', before));
     if (lf != nullptr) return lf;
+    if (cr != nullptr) return cr;
     first += width;
   }
   return last;

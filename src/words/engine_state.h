@@ -30,7 +30,9 @@ struct Engine::State {
   std::unique_ptr<LongTanruFormer> longer;
   std::vector<TanruPart> parts;       // of the last tanru formed (see Parts)
   std::vector<std::int16_t> entries;  // the entry of each part, 0 for a rafsi no entry has
-  bool partsAreEntries = false;       // every part is its entry's whole, and parts is not filled yet
+  bool partsAreEntries = false;
+  bool quickBuilt = false;  // the last split's lujvo is the small former's, not the records' list       //
+                            // every part is its entry's whole, and parts is not filled yet
   // Each entry's rafsi as the small-tanru method reads them, once read:
   // preparedAt[entry] is 1 + its place in prepared, 0 before.
   std::vector<SmallTanruFormer::PreparedPart> prepared;

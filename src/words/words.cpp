@@ -10,6 +10,7 @@
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/gismu_index.h"
+#include "morphology/decomposition.h"
 #include "morphology/engine.h"
 #include "morphology/formed_lujvo.h"
 #include "morphology/generation.h"
@@ -322,10 +323,9 @@ Result<SplitWord> Engine::Split(std::string_view word, SplitOptions options) {
 
 namespace {
 
-// The translate mode's split of the letters, into the records; its error or nothing.
-std::optional<Error> SplitLikeTheMode(const Lexicon& lexicon, WorkingRecords& w, std::string_view letters) {
+// TranslateLujvo on the letters, into the records; its error or nothing.
+std::optional<Error> SplitByRecord(const Lexicon& lexicon, WorkingRecords& w, std::string_view letters) {
   ClearTanru(w.Tanru, w.Candidates, MaxTanruComponents);
-  // The rafsi are stored in small letters, so the word is read in them.
   std::array<char, Text80::Capacity> lower{};
   const std::size_t n = std::min(letters.size(), lower.size());
   std::transform(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(n), lower.begin(),
@@ -337,6 +337,77 @@ std::optional<Error> SplitLikeTheMode(const Lexicon& lexicon, WorkingRecords& w,
   return std::nullopt;
 }
 
+// The translate mode's split of the letters: TranslateLujvo's steps and
+// messages, but the one lujvo of the rafsi found built by the small-tanru
+// method (the lujvo FormAllLujvo builds, as the differential tests show)
+// rather than through a whole record and list.  The records hold the rafsi
+// and, on success, their gismu and keywords; TypedWordScore is left as
+// TranslateLujvo leaves it; quickBuilt says which way the lujvo was built.
+std::optional<Error> SplitLikeTheMode(Engine::State& s, std::string_view letters) {
+  WorkingRecords& w = s.work;
+  TanruRecord& t = w.Tanru;
+  s.quickBuilt = false;
+  t.Count = 0;
+  w.TypedWordScore = 0;
+  // The rafsi are stored in small letters, so the word is read in them.
+  std::array<char, Text80::Capacity> lower{};
+  std::size_t n = std::min(letters.size(), lower.size());
+  std::transform(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(n), lower.begin(),
+                 [](char c) { return ToLower(c); });
+  while (n > 0 && IsBlank(lower[n - 1])) --n;
+  w.TypedWord.AssignPrefix(lower, n);
+  TurnError error;
+  ClassifyLetters(w.TypedWord, w.LetterPattern, error);
+  if (!error.ErrorFlag) SplitIntoRafsi(w.TypedWord, w.LetterPattern, t, MaxRafsiInTypedLujvo, error);
+  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  s.partsAreEntries = false;
+  s.parts.resize(static_cast<std::size_t>(t.Count));
+  for (int i = 1; i <= t.Count; ++i) {
+    const TanruComponent& c = t.Components[i];
+    s.parts[static_cast<std::size_t>(i - 1)].assign(1, PartRafsi{c.Rafsi[1], c.Form[1]});
+  }
+  SmallTanruFormer& small = s.Small();
+  if (!small.Form(s.parts, 1)) return SplitByRecord(s.lexicon, w, letters);
+  std::array<char, SmallTanruFormer::MaxLetters> built{};
+  if (small.Listed() == 0 ||
+      std::string_view(built.data(), small.Spell(0, built.data())) != w.TypedWord.view()) {
+    // The word has the shape of rafsi, but the lujvo the rules build from
+    // them is another word (usually a wrong or missing hyphen).
+    return Error{"Invalid form for lujvo"};
+  }
+  w.TypedWordScore = static_cast<std::int16_t>(small.Score(0));
+  FillFromRafsi(t, s.lexicon.dictionary, s.lexicon.rafsiIndex, error);
+  if (error.ErrorFlag) return Error{error.ErrorText.str()};
+  s.quickBuilt = true;
+  return std::nullopt;
+}
+
+// The lujvo the last split built, with what it is made of.
+void FillBuilt(Engine::State& s, bool details, Lujvo& out) {
+  const TanruRecord& t = s.work.Tanru;
+  if (!details) {
+    // The rafsi as the records hold them: the word is theirs with hyphens.
+    out.word.assign(s.work.TypedWord.view());
+    out.parts.resize(static_cast<std::size_t>(t.Count));
+    for (int i = 1; i <= t.Count; ++i) {
+      Part& p = out.parts[static_cast<std::size_t>(i - 1)];
+      p.rafsi.assign(t.Components[i].Rafsi[1].view());
+      p.form = Form{};
+      p.hyphen.clear();
+    }
+    out.terms = ScoreTerms{};
+    out.score = s.work.TypedWordScore;
+    return;
+  }
+  if (s.quickBuilt) {
+    s.Small().Describe(0, s.described);
+    FillLujvo(s.described, true, out);
+  } else {
+    FillFromCandidates(s.work.Tanru, s.work.Candidates, 1, out);
+  }
+  out.score = s.work.TypedWordScore;
+}
+
 void ClearVerdict(SplitWord& into) {
   into.kind = Kind::Lujvo;
   into.canonical = true;
@@ -344,6 +415,30 @@ void ClearVerdict(SplitWord& into) {
   into.best.clear();
   into.bestScore = 0;
   into.notes.clear();
+  into.letters.clear();
+  into.rafsiOf.clear();
+}
+
+// The rafsi the analysis read, with their entries, as a lujvo's parts;
+// false when the dictionary lacks one.
+bool FillFromAnalysis(Engine::State& s, const WordAnalysis& a, std::string_view word, SplitWord& into) {
+  s.entries.clear();
+  into.lujvo.parts.clear();
+  into.tanru.clear();
+  for (const WordPart& p : a.Parts) {
+    const std::int16_t e = s.EntryOfRafsi(p.Text);
+    if (e == 0) return false;
+    s.entries.push_back(e);
+    into.tanru.push_back(EntryOf(s.Dict(), e));
+    into.lujvo.parts.push_back(Part{p.Text, FormOf(FormOfLetters(s.lexicon.clusters, p.Text)), p.Hyphen});
+  }
+  into.word.assign(word);
+  into.lujvo.word = a.Word;
+  into.lujvo.terms = TermsOfParts(into.lujvo.parts, a.Word.size());
+  const ScoreTerms& t = into.lujvo.terms;
+  into.lujvo.score =
+      t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
+  return true;
 }
 
 void CompareWithBest(Engine::State& s, SplitWord& into) {
@@ -367,10 +462,15 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     return Error{"Longer than " + std::to_string(MaxLujvoLetters) + " characters"};
   WorkingRecords& w = s.work;
   ClearVerdict(into);
-  std::optional<Error> refused = SplitLikeTheMode(s.lexicon, w, word);
+  std::optional<Error> refused = SplitLikeTheMode(s, word);
   TypedWord typed;
   bool typedRead = false;
-  if (refused) {
+  // Only h, a pause, a comma or a character beyond ASCII can make the word
+  // read as people type it another word of lojban letters.
+  const bool readsAsTyped = std::all_of(word.begin(), word.end(), [](char c) {
+    return c != 'h' && c != 'H' && c != '.' && c != ',' && static_cast<unsigned char>(c) < 0x80;
+  });
+  if (refused && !readsAsTyped) {
     // As people type it: curly apostrophes, h for ', pauses at the ends.
     typed = NormaliseTypedWord(word);
     typedRead = true;
@@ -379,13 +479,12 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     // The letters so read, when they differ, are what the mode's message is about.
     if (typed.Clean() && typed.Text != s.lowered && !typed.Text.empty() &&
         typed.Text.size() <= MaxLujvoLetters) {
-      refused = SplitLikeTheMode(s.lexicon, w, typed.Text);
+      refused = SplitLikeTheMode(s, typed.Text);
     }
   }
   if (!refused && w.Tanru.Count >= 2) {
     into.word.assign(word);
-    FillFromCandidates(w.Tanru, w.Candidates, 1, into.lujvo);
-    into.lujvo.score = w.TypedWordScore;
+    FillBuilt(s, options.details, into.lujvo);
     FillTanru(w.Tanru, into.tanru);
     if (options.compareBest) {
       s.entries.resize(static_cast<std::size_t>(w.Tanru.Count));
@@ -396,6 +495,12 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     }
     return std::nullopt;
   }
+  // The rules built the word from its rafsi, and the dictionary lacks one
+  // of them: a lujvo, which the word analysis would only read again.
+  if (refused && w.TypedWordScore > 0) {
+    into.kind = Kind::Lujvo;
+    return refused;
+  }
   // Not a lujvo the mode reads: what the word analysis makes of it.
   if (!typedRead) typed = NormaliseTypedWord(word);
   EngineRafsi lookup(s);
@@ -404,8 +509,7 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     // One rafsi: a gismu, its own rafsi, is split as it always was.
     if (a.Kind == WordKind::Gismu) {
       into.word.assign(word);
-      FillFromCandidates(w.Tanru, w.Candidates, 1, into.lujvo);
-      into.lujvo.score = w.TypedWordScore;
+      FillBuilt(s, options.details, into.lujvo);
       FillTanru(w.Tanru, into.tanru);
       into.kind = Kind::Gismu;
       into.notes.push_back(Quoted(a.Word) +
@@ -413,6 +517,9 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
                            "the end of a lujvo");
       return std::nullopt;
     }
+    into.kind = KindOf(a.Kind);
+    into.letters = a.Word;
+    into.rafsiOf = a.RafsiOf;
     const std::int16_t owner = s.EntryOfRafsi(a.Word);
     if (a.RafsiOf.empty() || owner == 0) {
       return Error{Quoted(a.Word) + " is " + std::string(KindPhrase(KindOf(a.Kind))) + ", not a lujvo"};
@@ -426,6 +533,18 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     return Error{Quoted(a.Word) + " is " + whose +
                  ": a rafsi is no word of its own, it stands only inside a lujvo"};
   }
+  into.kind = KindOf(a.Kind);
+  into.letters = a.Word;
+  into.rafsiOf = a.RafsiOf;
+  if (a.Kind == WordKind::Cmevla) {
+    // A name made of rafsi is read as a lujvo would be, and still refused.
+    if (a.Parts.size() >= 2 && FillFromAnalysis(s, a, word, into)) {
+      into.notes.push_back(Quoted(a.Word) + " is a name (cmevla) made of rafsi, not a lujvo");
+    } else {
+      into.lujvo.parts.clear();
+      into.tanru.clear();
+    }
+  }
   if (a.Kind != WordKind::Lujvo) {
     // The mode's own message, unless it could show part of a character or
     // would not say what a digit is.
@@ -433,24 +552,9 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
     return refused;
   }
   // A lujvo with a hyphen the rules do not put there, or of more rafsi
-  // than the mode reads.
-  s.entries.clear();
-  into.lujvo.parts.clear();
-  into.tanru.clear();
-  for (const WordPart& p : a.Parts) {
-    // The mode's message stands unless the word splits into rafsi the dictionary has.
-    const std::int16_t e = s.EntryOfRafsi(p.Text);
-    if (e == 0) return refused;
-    s.entries.push_back(e);
-    into.tanru.push_back(EntryOf(s.Dict(), e));
-    into.lujvo.parts.push_back(Part{p.Text, FormOf(FormOfLetters(s.lexicon.clusters, p.Text)), p.Hyphen});
-  }
-  into.word.assign(word);
-  into.lujvo.word = a.Word;
-  into.lujvo.terms = TermsOfParts(into.lujvo.parts, a.Word.size());
-  const ScoreTerms& t = into.lujvo.terms;
-  into.lujvo.score =
-      t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points;
+  // than the mode reads.  The mode's message stands unless the word splits
+  // into rafsi the dictionary has.
+  if (!FillFromAnalysis(s, a, word, into)) return refused;
   into.canonical = a.Canonical;
   if (!a.Canonical) into.canonicalForm = a.CanonicalForm;
   into.notes = a.Notes;

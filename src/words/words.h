@@ -106,10 +106,20 @@ struct SplitWord {
   std::string best;
   int bestScore = 0;
   std::vector<std::string> notes;  // in plain words: what it is, what is not canonical
+  // When Split refuses the word, what it is instead, when the word analysis
+  // knows: its kind (NotAWord when it does not), the letters as read, the
+  // word whose rafsi the whole text is; and for a name made of two rafsi
+  // or more that the dictionary has, its rafsi and tanru as a lujvo's,
+  // with a note that it is a name.
+  std::string letters;
+  std::string rafsiOf;
 };
 
 struct SplitOptions {
   bool compareBest = true;  // form the tanru and name its best lujvo (costs a make)
+  // Each rafsi's form and hyphen and the score's terms, besides the rafsi
+  // and the score: without them, a lujvo's parts hold their rafsi only.
+  bool details = true;
 };
 
 // A rule that a word breaks.
@@ -225,7 +235,8 @@ class Engine {
   // refused, a rafsi with whose it is.
   Result<SplitWord> Split(std::string_view word, SplitOptions options = {});
   // The same into a result of the caller's, whose buffers are reused; the
-  // error, or nothing when the word was split.
+  // error, or nothing when the word was split (see SplitWord for what it
+  // holds of a word refused).
   std::optional<Error> Split(std::string_view word, SplitWord& into, SplitOptions options = {});
 
   // What kind of lojban word a text of at most MaxCheckLetters characters
