@@ -528,8 +528,20 @@ void Analyser::AnalyseName(WordAnalysis& a, const Breaks& breaks) {
     return;
   }
   a.Kind = WordKind::Cmevla;
-  const std::vector<RafsiReading> readings =
-      ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, false, breaks);
+  std::vector<RafsiReading> readings = ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, false, breaks);
+  if (readings.empty()) {
+    // A name is held only to its consonant pairs: the three consonants a
+    // lujvo may not hold (ndj, ndz, ntc, nts) may stand at a junction.
+    for (RafsiReading& r : ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, true, breaks)) {
+      const bool onlyTriples = std::all_of(r.Faults.begin(), r.Faults.end(), [](JunctionFault f) {
+        return f == JunctionFault::None || f == JunctionFault::ForbiddenTriple;
+      });
+      if (onlyTriples) {
+        readings.push_back(std::move(r));
+        break;
+      }
+    }
+  }
   if (!readings.empty()) {
     const std::vector<RafsiPiece>& pieces = readings.front().Pieces;
     if (pieces.size() >= 2 || !WordOf(pieces.front().Text).empty()) {
