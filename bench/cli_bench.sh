@@ -76,7 +76,7 @@ if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
   exit 1
 fi
 words=$out/words.txt
-grep -v '^#' "$out/bulk-new.out" | cut -f1 | awk '!seen[$0]++' | head -n 10000 >"$words"
+awk -F'\t' '!/^#/ && !seen[$1]++ && ++n <= 10000 { print $1 }' "$out/bulk-new.out" >"$words"
 "$old" --dict "$dict" split <"$words" >"$out/split-old.out" || true
 "$current" --dict "$dict" split <"$words" >"$out/split-new.out" || true
 if ! cmp -s "$out/split-old.out" "$out/split-new.out"; then

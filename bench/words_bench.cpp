@@ -14,7 +14,7 @@
 #include "morphology/lookups.h"
 #include "morphology/small_tanru.h"
 #include "morphology/translation.h"
-#include "platform/text_file.h"
+#include "shipped_lexicon.h"
 #include "words/words.h"
 
 namespace {
@@ -30,15 +30,7 @@ kv::words::Engine& Engine() {
   return engine;
 }
 
-const kv::Lexicon& Loaded() {
-  static const kv::Lexicon lexicon = [] {
-    kv::Lexicon l;
-    kv::DiskTextFile file;
-    if (const auto failed = kv::StartEngine(l, file, Dictionary)) throw std::runtime_error(failed->message);
-    return l;
-  }();
-  return lexicon;
-}
+const kv::Lexicon& Loaded() { return kv::bench::ShippedLexicon(); }
 
 // Gismu with many rafsi, so that every part offers several choices.
 constexpr std::string_view Gismu[] = {"klama", "selci", "bloti", "cmalu", "gerku", "zdani", "sonci",

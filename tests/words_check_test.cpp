@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "base/text_utils.h"
+#include "support/shipped_engine.h"
 #include "words/words.h"
 
 namespace kv::words {
 namespace {
 
-Engine OpenShipped() { return Engine::Open(KV_DATA_DIR "/RAFDATA.ENG").Value(); }
-
-Engine& Shipped() {
-  static Engine engine = OpenShipped();
-  return engine;
-}
+Engine OpenShipped() { return test::OpenShippedEngine(); }
+Engine& Shipped() { return test::ShippedEngine(); }
 
 std::string PartsOf(const Checked& c) {
   std::string out;

@@ -10,17 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "support/shipped_engine.h"
 #include "words/words.h"
 
 namespace kv::words {
 namespace {
 
-Engine OpenShipped() { return Engine::Open(KV_DATA_DIR "/RAFDATA.ENG").Value(); }
-
-Engine& Shipped() {
-  static Engine engine = OpenShipped();
-  return engine;
-}
+Engine OpenShipped() { return test::OpenShippedEngine(); }
+Engine& Shipped() { return test::ShippedEngine(); }
 
 std::string Words(const Ranking& r) {
   std::string out = "# " + std::to_string(r.formed);

@@ -1,6 +1,7 @@
 // The small text utilities that every floor shares: blanks, capitals, vowels.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/short_string.h"
@@ -19,6 +20,9 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+// The text between double quotes, as messages name a word.
+std::string Quoted(std::string_view text);
 
 // Letters a-z made capitals, everything else unchanged; keeps at most 80 bytes.
 Text80 ToUpper(std::string_view text);

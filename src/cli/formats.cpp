@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text_utils.h"
+
 namespace kv::cli {
 
 namespace {
@@ -131,9 +133,9 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
   std::string message = error.message;
   const bool otherKind = refused.kind != words::Kind::NotAWord && refused.kind != words::Kind::Lujvo;
   // The engine names a lone rafsi itself; the translate mode's messages do not say what a word is.
-  if (otherKind && !message.starts_with("\"" + refused.letters + "\" is ")) {
+  if (otherKind && !message.starts_with(Quoted(refused.letters) + " is ")) {
     message =
-        "\"" + refused.letters + "\" is " + std::string(words::KindPhrase(refused.kind)) + ", not a lujvo";
+        Quoted(refused.letters) + " is " + std::string(words::KindPhrase(refused.kind)) + ", not a lujvo";
     if (!refused.rafsiOf.empty()) {
       message += ", and a rafsi of " + refused.rafsiOf + ": a lujvo has two rafsi or more";
     }

@@ -5,19 +5,6 @@
 
 namespace kv {
 
-namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.push_back('"');
-  quoted.append(text);
-  quoted.push_back('"');
-  return quoted;
-}
-
-}  // namespace
-
 std::vector<TanruPart> ParsedTanru::Parts() const {
   std::vector<TanruPart> parts;
   parts.reserve(Words.size());

@@ -23,14 +23,6 @@ int FormPoints(std::uint8_t code) {
          ScoreTerms::PointsForFormWeights(form.Weight) + ScoreTerms::PointsForVowels(form.Vowels);
 }
 
-// As FormAllLujvo takes a slot: it holds a rafsi, a five-letter form only
-// at the end, a form that ends in a consonant never there.
-bool ValidRafsi(const PartRafsi& r, bool last) {
-  if (!SlotHoldsRafsi(r.Rafsi)) return false;
-  if (last) return r.Form != FormCVC && r.Form != FormCVCC && r.Form != FormCCVC;
-  return r.Form != FormCVCCV && r.Form != FormCCVCV;
-}
-
 }  // namespace
 
 void SmallTanruFormer::Prepare(const TanruPart& part, PreparedPart& out) {
@@ -47,11 +39,11 @@ void SmallTanruFormer::Prepare(const TanruPart& part, PreparedPart& out) {
     o.form = r.Form;
     o.slot = static_cast<std::uint8_t>(k);
     o.points = FormPoints(r.Form) - LetterCost * o.length;
-    if (ValidRafsi(r, false)) {
+    if (MayStandInLujvo(r, false)) {
       out.inner[out.innerCount++] = o;
       out.innerLongest = std::max(out.innerLongest, o.length);
     }
-    if (ValidRafsi(r, true)) {
+    if (MayStandInLujvo(r, true)) {
       out.last[out.lastCount++] = o;
       out.lastLongest = std::max(out.lastLongest, o.length);
     }
@@ -101,24 +93,9 @@ bool SmallTanruFormer::Form(std::span<const PreparedPart* const> parts, std::siz
       const Option& x = options_[i][a];
       for (std::size_t b = 0; b < count_[i + 1]; ++b) {
         const Option& y = options_[i + 1][b];
-        Junction j{'\0', false};
-        switch (x.form) {
-          case FormCVC:
-            if (InPairSet(sets.ForbiddenPairs, x.letters[2], y.letters[0]) ||
-                InTripleSet(sets, x.letters[2], y.letters[0], y.letters[1])) {
-              j.hyphen = 'y';
-            }
-            j.initialPair = InPairSet(sets.InitialPairs, x.letters[2], y.letters[0]);
-            break;
-          case FormCVV:
-          case FormCVhV:
-            if (i == 0 && (n > 2 || y.form != FormCCV)) j.hyphen = y.letters[0] == 'r' ? 'n' : 'r';
-            break;
-          case FormCVCC:
-          case FormCCVC: j.hyphen = 'y'; break;
-          default: break;
-        }
-        junctions_[i][a][b] = j;
+        junctions_[i][a][b] =
+            Junction{HyphenAtJunction(*tables_, i, n, x.form, x.letters.data(), y.form, y.letters.data()),
+                     x.form == FormCVC && InPairSet(sets.InitialPairs, x.letters[2], y.letters[0])};
       }
     }
   }

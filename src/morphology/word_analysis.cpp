@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "base/text_utils.h"
 #include "morphology/rafsi_string.h"
 #include "morphology/word_letters.h"
 
@@ -33,8 +34,6 @@ bool HasClusterIgnoringY(std::string_view w) {
   }
   return HasConsonantPair(letters);
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string JoinWords(const std::vector<std::string>& words) {
   std::string text;

@@ -100,17 +100,6 @@ bool HoldsByteAbove127OrDigit(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9'); });
 }
 
-// Built without a concatenation that begins with a literal, which GCC 12
-// takes for an overlapping copy (a false -Wrestrict).
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.push_back('"');
-  quoted.append(text);
-  quoted.push_back('"');
-  return quoted;
-}
-
 }  // namespace
 
 std::string_view KindName(Kind kind) {
