@@ -70,7 +70,11 @@ std::vector<kv::TanruPart> Parts(std::size_t n) {
     for (const kv::GismuEntry& e : Loaded().dictionary.Entries) {
       std::string gismu(e.Gismu.view());
       for (char& c : gismu) c = static_cast<char>(c - 'A' + 'a');
-      if (gismu == Gismu[i]) parts.push_back(kv::PartOfComponent({e.Keyword, e.Gismu, e.Rafsi, e.Form}));
+      if (gismu != Gismu[i]) continue;
+      kv::TanruComponent c;
+      c.Rafsi = e.Rafsi;
+      c.Form = e.Form;
+      parts.push_back(kv::PartOfComponent(c));
     }
   }
   if (parts.size() != n) throw std::runtime_error("a gismu of the benchmark is missing");

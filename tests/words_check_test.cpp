@@ -231,7 +231,9 @@ TEST(SplitVerdicts, ALujvoWithAHyphenNotNeededIsSplitAndSaidNotCanonical) {
     EXPECT_EQ(split.canonicalForm, c.canonical);
     ASSERT_EQ(split.notes.size(), 1u);
     EXPECT_NE(split.notes[0].find(c.canonical), std::string::npos) << split.notes[0];
-    if (c.score != 0) EXPECT_EQ(split.lujvo.score, c.score);
+    if (c.score != 0) {
+      EXPECT_EQ(split.lujvo.score, c.score);
+    }
     const ScoreTerms& t = split.lujvo.terms;
     EXPECT_EQ(
         t.length.points + t.apostrophes.points + t.hyphens.points + t.rafsiForms.points + t.vowels.points,

@@ -244,7 +244,9 @@ TEST(RoundTrip, EveryRafsiGivenStandsInTheLujvoWhereItWasGiven) {
       ASSERT_TRUE(split.Ok()) << lujvo.word << ": " << split.Failure().message;
       ASSERT_EQ(split.Value().lujvo.parts.size(), n) << lujvo.word;
       for (std::size_t k = 0; k < n; ++k) {
-        if (!given[k].empty()) EXPECT_EQ(split.Value().lujvo.parts[k].rafsi, given[k]) << lujvo.word;
+        if (!given[k].empty()) {
+          EXPECT_EQ(split.Value().lujvo.parts[k].rafsi, given[k]) << lujvo.word;
+        }
       }
       ++checked;
     }
