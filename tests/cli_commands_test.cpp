@@ -132,6 +132,17 @@ TEST(CliInput, ReadsOneWordOrTanruALineAndSkipsBlankLines) {
   }
 }
 
+// A cmavo of a tanru typed with a curly apostrophe, or h for it, is found.
+TEST(CliInput, ATanruWordIsReadAsPeopleTypeIt) {
+  const std::string expected = RunCli({"--dict", Cmavo, "make", "na'e", "gerku"}).out;
+  EXPECT_EQ(expected.substr(0, 12), "# 2\nnalge'u\t");
+  for (const std::string typed : {"na\xE2\x80\x99"
+                                  "e",
+                                  "nahe", "NA'E"}) {
+    EXPECT_EQ(RunCli({"--dict", Cmavo, "make", typed, "gerku"}).out, expected) << typed;
+  }
+}
+
 TEST(CliInput, TheCmavoDictionaryReadsCmavoAsWords) {
   const Ran ran = RunCli({"--dict", Cmavo, "split", "selca'u"});
   EXPECT_EQ(ran.out, "selca'u\tsel ca'u\t2ND CONVERSION + SPACE\tse + canlu\n");
