@@ -65,7 +65,8 @@ for cmd in split make; do
     echo "$cmd: $lines inputs, $(wc -c <"$work/new.$cmd") bytes of output, status $new_status: identical"
   else
     echo "$cmd: DIFFERENT (status $ref_status vs $new_status)"
-    diff "$work/ref.$cmd" "$work/new.$cmd" | head -20
+    # diff says 1 for a difference, and head may close the pipe early: go on to the next command.
+    { diff "$work/ref.$cmd" "$work/new.$cmd" || true; } | head -20 || true
     same=1
   fi
 done
