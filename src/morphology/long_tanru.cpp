@@ -10,12 +10,6 @@
 
 namespace kv {
 
-bool MayStandInLujvo(const PartRafsi& r, bool last) {
-  if (!SlotHoldsRafsi(r.Rafsi)) return false;
-  if (!last) return r.Form != FormCVCCV && r.Form != FormCCVCV;
-  return r.Form != FormCVC && r.Form != FormCVCC && r.Form != FormCCVC;
-}
-
 char HyphenAtJunction(const ClusterTables& tables, std::size_t j, std::size_t count, std::uint8_t formA,
                       const char* a, std::uint8_t formB, const char* b) {
   switch (formA) {

@@ -42,7 +42,11 @@ TanruPart PartOfComponent(const TanruComponent& component);
 // Whether a part's rafsi may stand in a lujvo, as FormAllLujvo takes a slot:
 // it holds a rafsi, a five-letter form only at the end, a form that ends in
 // a consonant never there.
-bool MayStandInLujvo(const PartRafsi& rafsi, bool last);
+inline bool MayStandInLujvo(const PartRafsi& rafsi, bool last) {
+  if (!SlotHoldsRafsi(rafsi.Rafsi)) return false;
+  if (!last) return rafsi.Form != FormCVCCV && rafsi.Form != FormCCVCV;
+  return rafsi.Form != FormCVC && rafsi.Form != FormCVCC && rafsi.Form != FormCCVC;
+}
 
 // The hyphen of junction j (from 0) of a tanru of count parts, by the rules
 // of ChooseHyphens before the test of a first CVC: the letters of the rafsi
