@@ -12,7 +12,7 @@
 
 namespace kv {
 
-// b c d f g j k l m n p r s t v x z, lower case only.
+// The seventeen small consonant letters (no h, q, w or y).
 bool IsLojbanConsonant(char c);
 // a e i o u: y is no vowel here, nor a capital.
 bool IsLojbanVowel(char c);
