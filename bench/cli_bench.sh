@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole korvantelix-cli processes, timed side by side in one run: the CLI of
-# this tree, the CLI of version 1.0.0 built from its commit, and an empty C
+# this tree, the CLI of version 1.0.0 built from its commit (or of the commit
+# OLD_COMMIT names, under the name OLD_NAME), and an empty C
 # program as the floor of what a process costs.  The old CLI and the empty
 # program are linked as this tree's CLI is (statically or dynamically), so
 # that the figures compare the code, not the link.  Prints the medians, their
@@ -10,7 +11,8 @@ set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 out=$src/build/bench-cli
 jobs=${JOBS:-2}
-release_commit=1a857cd  # version 1.0.0
+release_commit=${OLD_COMMIT:-1a857cd}  # version 1.0.0
+old_name=${OLD_NAME:-1.0.0}
 mkdir -p "$out"
 
 echo "Building this tree's korvantelix-cli ..."
@@ -25,10 +27,10 @@ else
   link=static link_flags=(-static)
 fi
 
-old_tree=$out/v1.0.0-$link
+old_tree=$out/v$old_name-$link
 old=$old_tree/build/korvantelix-cli
 if [[ ! -x $old ]]; then
-  echo "Building korvantelix-cli 1.0.0 from $release_commit, linked $link as this tree's is ..."
+  echo "Building korvantelix-cli $old_name from $release_commit, linked $link as this tree's is ..."
   rm -rf "$old_tree"
   mkdir -p "$old_tree/src"
   git -C "$src" archive "$release_commit" | tar -x -C "$old_tree/src"
@@ -59,13 +61,27 @@ awk 'BEGIN { srand(9) }
      }' "$dict" >"$tanru"
 
 six="come run dog nest boat class"
+# Tanru longer than 1.0.0 forms (this build only): 12 and 20 gismu with several rafsi each.
+long_gismu=(klama selci bloti cmalu gerku zdani sonci mlatu bangu logji girzu tavla prami djuno citka xamgu
+  sinxa kerlo mutce ninmu)
+twelve="${long_gismu[*]:0:12}"
+twenty="${long_gismu[*]:0:20}"
+# 10,000 lujvo that both CLIs split alike: the first of those the bulk run lists.
 
 # The same answers from both, or the comparison means nothing; this build
 # names each tanru at the end of its # line, which 1.0.0 does not.
 "$old" --dict "$dict" make <"$tanru" >"$out/bulk-old.out" || true
 "$current" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-new.out" || true
 if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
-  echo "korvantelix-cli 1.0.0 and this build answer the bulk run differently" >&2
+  echo "korvantelix-cli $old_name and this build answer the bulk run differently" >&2
+  exit 1
+fi
+words=$out/words.txt
+awk -F'\t' '!/^#/ && !seen[$1]++ && ++n <= 10000 { print $1 }' "$out/bulk-new.out" >"$words"
+"$old" --dict "$dict" split <"$words" >"$out/split-old.out" || true
+"$current" --dict "$dict" split <"$words" >"$out/split-new.out" || true
+if ! cmp -s "$out/split-old.out" "$out/split-new.out"; then
+  echo "korvantelix-cli $old_name and this build split the bulk words differently" >&2
   exit 1
 fi
 
@@ -83,11 +99,15 @@ for ((r = 1; r <= rounds; r++)); do
     -n make-old "$old --dict $dict make $six" \
     -n make-new "$current --dict $dict make $six" \
     -n split-old "$old --dict $dict split gerzda" \
-    -n split-new "$current --dict $dict split gerzda" >/dev/null 2>>"$out/hyperfine.log"
+    -n split-new "$current --dict $dict split gerzda" \
+    -n make12-new "$current --dict $dict make $twelve" \
+    -n make20-new "$current --dict $dict make $twenty" >/dev/null 2>>"$out/hyperfine.log"
 done
 hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
   -n bulk-old "$old --dict $dict make < $tanru > /dev/null" \
-  -n bulk-new "$current --dict $dict make < $tanru > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
+  -n bulk-new "$current --dict $dict make < $tanru > /dev/null" \
+  -n splitbulk-old "$old --dict $dict split < $words > /dev/null" \
+  -n splitbulk-new "$current --dict $dict split < $words > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
 
 # GNU time runs the CLI itself, its standard input the file: the peak is the
 # CLI's own, not that of a shell around it.
@@ -100,7 +120,7 @@ mem_bulk_old=$(peak "$old" --dict "$dict" make <"$tanru")
 mem_bulk_new=$(peak "$current" --dict "$dict" make <"$tanru")
 mem_empty=$(peak "$empty")
 
-awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" -v me="$mem_empty" \
+awk -F, -v oldName="$old_name" -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk_new" -v me="$mem_empty" \
   -v link="$link" '
   function middle(list,    n, i, j, t, v) {
     n = split(list, v, " ")
@@ -119,10 +139,16 @@ awk -F, -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bulk_old" -v bn="$mem_bulk
     }
     printf "\nkorvantelix-cli, median wall time of one process (hyperfine, %d rounds in one run)\n", round - 1
     printf "both CLIs and the empty program linked %s\n\n", link
-    printf "%-34s %10s %12s %8s %10s\n", "", "1.0.0", "this build", "ratio", "/ empty C"
+    printf "%-34s %10s %12s %8s %10s\n", "", oldName, "this build", "ratio", "/ empty C"
     printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "make " "'"$six"'", middle(times["make-old"]), middle(times["make-new"]), middle(againstOld["make"]), middle(over["make-new"])
     printf "%-34s %7.2f ms %9.2f ms %7.1fx %9.2fx\n", "split gerzda", middle(times["split-old"]), middle(times["split-new"]), middle(againstOld["split"]), middle(over["split-new"])
     printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "make, 10,000 tanru on stdin", bulk["bulk-old"], bulk["bulk-new"], bulk["bulk-old"] / bulk["bulk-new"]
+    printf "%-34s %7.1f ms %9.1f ms %7.1fx\n", "split, 10,000 lujvo on stdin", bulk["splitbulk-old"], bulk["splitbulk-new"], bulk["splitbulk-old"] / bulk["splitbulk-new"]
+    printf "%-34s %10s %9.2f ms %8s %9.2fx\n", "make of 12 gismu", "", middle(times["make12-new"]), "", middle(over["make12-new"])
+    printf "%-34s %10s %9.2f ms %8s %9.2fx\n", "make of 20 gismu", "", middle(times["make20-new"]), "", middle(over["make20-new"])
+    single = middle(times["make-new"])
+    printf "%-34s %10s %9.2f us\n", "a tanru of the bulk run, beyond one", "", (bulk["bulk-new"] - single) * 1000 / 10000
+    printf "%-34s %10s %9.2f us\n", "a word of the bulk split, beyond one", "", (bulk["splitbulk-new"] - middle(times["split-new"])) * 1000 / 10000
     printf "%-34s %7.2f ms\n", "empty " link "ally linked C program", middle(times["empty"])
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, make of 6 keywords", mo / 1024, mn / 1024
     printf "%-34s %6.2f MiB %8.2f MiB\n", "peak memory, the bulk run", bo / 1024, bn / 1024

@@ -138,7 +138,7 @@ kv::words::Engine& Opened() {
 void BM_WordsMake(benchmark::State& state) {
   kv::words::Engine& engine = Opened();
   const std::vector<std::string_view>& words = Tanru.at(static_cast<std::size_t>(state.range(0)));
-  const kv::words::MakeOptions options{.describe = state.range(1) == 0};
+  const kv::words::MakeOptions options{.details = state.range(1) == 0};
   kv::words::Ranking ranking;
   for (auto _ : state) {
     if (const auto error = engine.Make(words, ranking, options)) throw std::runtime_error(error->message);

@@ -13,20 +13,11 @@
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
 #include "platform/text_file.h"
+#include "shipped_lexicon.h"
 
 namespace {
 
-const kv::Lexicon& Loaded() {
-  static const kv::Lexicon lexicon = [] {
-    kv::Lexicon l;
-    kv::DiskTextFile file;
-    if (const auto failed = kv::StartEngine(l, file, KV_DATA_DIR "/RAFDATA.ENG")) {
-      throw std::runtime_error(failed->message);
-    }
-    return l;
-  }();
-  return lexicon;
-}
+const kv::Lexicon& Loaded() { return kv::bench::ShippedLexicon(); }
 
 // Gismu with many rafsi, so that every part offers several choices.
 constexpr std::string_view Gismu[] = {"KLAMA", "SELCI", "BLOTI", "CMALU", "GERKU", "ZDANI", "SONCI",

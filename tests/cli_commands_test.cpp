@@ -67,7 +67,9 @@ TEST(CliSplit, WritesEachWordOrWhyItIsRefused) {
             "brivla\tbri vla\tPREDICATE + WORD\tbridi + valsi\n"
             "GerZda\tger zda\tDOG + NEST\tgerku + zdani\n"
             "bautavla\terror\tInvalid form for lujvo\n"
-            "lojban\terror\tBad lujvo.  Can't end with a consonant.\n"
+            // A name made of rafsi is split as one, and said to be a name.
+            "lojban\tloj ban\tLOGIC + LANGUAGE\tlogji + bangu\n"
+            "lojban\tnote\t\"lojban\" is a name (cmevla) made of rafsi, not a lujvo\n"
             "coirjendu\tcoi jendu\tDEEP + AXLE\tcondi + jendu\n");
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(WithDict({"split", "gerzda"}).status, 0);
@@ -146,9 +148,119 @@ TEST(CliInput, ReadsOneWordOrTanruALineAndSkipsBlankLines) {
   }
 }
 
+// A cmavo of a tanru typed with a curly apostrophe, or h for it, is found.
+TEST(CliInput, ATanruWordIsReadAsPeopleTypeIt) {
+  const std::string expected = RunCli({"--dict", Cmavo, "make", "na'e", "gerku"}).out;
+  EXPECT_EQ(expected.substr(0, 12), "# 2\nnalge'u\t");
+  for (const std::string typed : {"na\xE2\x80\x99"
+                                  "e",
+                                  "nahe", "NA'E"}) {
+    EXPECT_EQ(RunCli({"--dict", Cmavo, "make", typed, "gerku"}).out, expected) << typed;
+  }
+}
+
 TEST(CliInput, TheCmavoDictionaryReadsCmavoAsWords) {
   const Ran ran = RunCli({"--dict", Cmavo, "split", "selca'u"});
   EXPECT_EQ(ran.out, "selca'u\tsel ca'u\t2ND CONVERSION + SPACE\tse + canlu\n");
+}
+
+// A word that is no plain canonical lujvo gets its split line (when it has
+// one) and then a line WORD<TAB>note<TAB>... for each thing said of it.
+TEST(CliSplit, ANoteFollowsAWordThatIsNoPlainLujvo) {
+  const Ran ran = WithDict({"split", "neirzma", "mlatu", "latker", "ge\xE2\x80\x99uzda"});
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(
+      ran.out,
+      "neirzma\tnei zma\tFOND + MORE\tnelci + zmadu\n"
+      "neirzma\tnote\tthe hyphen r after \"nei\" is not needed: the canonical form is neizma\n"
+      "mlatu\tmlatu\tCAT\tmlatu\n"
+      "mlatu\tnote\t\"mlatu\" is a gismu, not a lujvo: its own rafsi, which stands only at the end of a "
+      "lujvo\n"
+      "latker\tlat ker\tCAT + EAR\tmlatu + kerlo\n"
+      "latker\tnote\t\"latker\" is a name (cmevla) made of rafsi, not a lujvo\n"
+      "ge\xE2\x80\x99uzda\tge'u zda\tDOG + NEST\tgerku + zdani\n");
+  // A plain canonical lujvo that is not the best of its tanru says so only when asked.
+  EXPECT_EQ(WithDict({"split", "klamygau"}).out, "klamygau\tklam gau\tCOME + DO\tklama + gasnu\n");
+  EXPECT_EQ(WithDict({"split", "--best", "klamygau"}).out,
+            "klamygau\tklam gau\tCOME + DO\tklama + gasnu\n"
+            "klamygau\tnote\tnot the best lujvo of its tanru: klagau scores 26653, klamygau 24523\n");
+  const Ran refused = WithDict({"split", "tce", "spageti", "123"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out,
+            "tce\terror\t\"tce\" is a rafsi of mutce (MUCH): a rafsi is no word of its own, it stands only "
+            "inside a lujvo\n"
+            "spageti\terror\t\"spageti\" is a fu'ivla, not a lujvo\n"
+            "123\terror\t\"1\" (character 1) is a digit: lojban writes numbers as words\n");
+  const nlohmann::ordered_json json =
+      nlohmann::ordered_json::parse(WithDict({"--json", "split", "neirzma"}).out);
+  EXPECT_EQ(json["canonical"], false);
+  EXPECT_EQ(json["canonical form"], "neizma");
+  EXPECT_EQ(json["hyphens"], nlohmann::ordered_json({"r", ""}));
+  EXPECT_EQ(nlohmann::ordered_json::parse(WithDict({"--json", "split", "latker"}).out)["kind"], "cmevla");
+  EXPECT_EQ(nlohmann::ordered_json::parse(WithDict({"--json", "split", "spageti"}).out)["kind"], "fu'ivla");
+}
+
+TEST(CliCheck, WritesTheKindThePartsAndEachFinding) {
+  const Ran ran = WithDict({"check", "gerzda", "tosmabru", "coi"});
+  EXPECT_EQ(ran.status, 1);  // tosmabru is no word
+  EXPECT_EQ(ran.out,
+            "gerzda\tlujvo\tger zda\tDOG + NEST\tgerku + zdani\n"
+            "\tscore\t26622\n"
+            "tosmabru\tno lojban word\ttos mabru\n"
+            "\tproblem\ttosmabru\tit reads as to + smabru (the tosmabru failure): the hyphen y after \"tos\" "
+            "keeps it one word\n"
+            "\tmended\ttosymabru\tlujvo\n"
+            "\twords\tto + smabru\n"
+            "\tnote\tno word of the dictionary has the rafsi \"tos\"\n"
+            "coi\tcmavo\n"
+            "\trafsi of\tcondi\n"
+            "\tnote\t\"coi\" is also the CVV rafsi of condi, which stands only inside a lujvo\n");
+  EXPECT_EQ(WithDict({"check", "blanu", "lojbangirz"}).status, 0);
+  EXPECT_EQ(WithDict({"check"}, "klamygau\n").out,
+            "klamygau\tlujvo\tklam gau\tCOME + DO\tklama + gasnu\n"
+            "\tscore\t24523\n"
+            "\tbest\tklagau\t26653\n"
+            "\tnote\tnot the best lujvo of its tanru: klagau scores 26653, klamygau 24523\n");
+  // The book's rule of la in names, when asked.
+  EXPECT_EQ(WithDict({"check", "--book-names", "latker"}).out.substr(0, 22), "latker\tno lojban word\n");
+  const nlohmann::ordered_json json =
+      nlohmann::ordered_json::parse(WithDict({"--json", "check", "neirzma"}).out);
+  EXPECT_EQ(json["kind"], "lujvo");
+  EXPECT_EQ(json["canonical"], false);
+  EXPECT_EQ(json["canonical form"], "neizma");
+  EXPECT_EQ(json["parts"][0].dump(),
+            "{\"text\":\"nei\",\"shape\":\"CVV\",\"hyphen\":\"r\",\"gismu\":\"nelci\","
+            "\"keyword\":\"FOND\"}");
+  EXPECT_EQ(json["best"]["word"], "neizma");
+  const nlohmann::ordered_json broken =
+      nlohmann::ordered_json::parse(WithDict({"--json", "check", "patta'a"}).out);
+  EXPECT_EQ(broken["problems"][0]["rule"], "impermissible-cluster");
+  EXPECT_EQ(broken["problems"][0]["position"], 2);
+  EXPECT_EQ(broken["mended"], "patyta'a");
+}
+
+TEST(CliMake, TakesRafsiNamesAndListsOfAnyLength) {
+  EXPECT_EQ(WithDict({"make", "-n", "2", "-lat-", "-ker-", "-lat-", "zdani"}).out,
+            "# 2\nlatkerlatyzda\t19624\nlatkerlatyzdani\t17585\n");
+  EXPECT_EQ(WithDict({"make", "-n1", "dog", "nest"}).out, "# 6\ngerzda\t26622\n");
+  EXPECT_EQ(WithDict({"make", "--all", "dog", "nest"}).out, WithDict({"make", "dog", "nest"}).out);
+  EXPECT_EQ(WithDict({"make", "--cmevla", "mlatu", "kerlo"}).out,
+            "# 4\nlatker\t26602\nlatkerl\t25572\nmlatyker\t24492\nmlatykerl\t23462\n");
+  EXPECT_EQ(WithDict({"make", "--cmevla", "--book-names", "mlatu", "kerlo"}).out,
+            "# 2\nmlatyker\t24492\nmlatykerl\t23462\n");
+  const Ran seven =
+      WithDict({"make", "-n", "1", "kilto", "grake", "mitre", "mitre", "frinu", "snidu", "snidu"});
+  EXPECT_EQ(seven.status, 0);
+  EXPECT_EQ(seven.out, "# 32\nki'orgratretrefrinynidysnidu\t5099\n");
+  // The explained and JSON styles take the same options.
+  EXPECT_TRUE(WithDict({"make", "--explain", "-n", "1", "-lat-", "kerlo"})
+                  .out.starts_with("# 1\nlatkerlo\t24563\tlat(CVC) kerlo(CVCCV)\tlength 8: 24000 + apostrophes "
+                                   "0: 0 + hyphens 0: 500 + rafsi forms 6: 60 + vowels 3: 3 = 24563\tunlisted\n# "));
+  const nlohmann::ordered_json json =
+      nlohmann::ordered_json::parse(WithDict({"--json", "make", "--cmevla", "-n", "1", "mlatu"}).out);
+  EXPECT_EQ(json["count"], 2);
+  EXPECT_EQ(json["lujvo"][0]["word"], "lat");
+  EXPECT_EQ(WithDict({"make", "lat-", "lat-"}).out, "# error\t\"lat-\" can only begin the tanru\n");
 }
 
 TEST(CliUsage, RefusesWithTheUsageAndStatusTwo) {
@@ -186,7 +298,7 @@ TEST(CliUsage, HelpAndVersionGoToTheOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.substr(0, Usage.size()), Usage);
   EXPECT_NE(help.out.find("               CV'V: rafsi form 6, vowels 2\n"), std::string::npos);
-  EXPECT_TRUE(help.out.ends_with("that cannot be written or too little memory.\n"));
+  EXPECT_TRUE(help.out.ends_with("cannot be written or too little memory.\n"));
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.out, "korvantelix-cli " + std::string(ProgramVersion) + "\n");
 }

@@ -73,5 +73,56 @@ TEST(ReadOptions, ReadsTheCommandItsWordsTheStyleAndTheDictionary) {
   }
 }
 
+// The options that go with one command, a count of -n, and rafsi given
+// with their dashes, which are words though they begin with one.
+TEST(ReadOptions, ReadsTheOptionsOfEachCommand) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string read;
+  } cases[] = {
+      {{"make", "-n", "5", "dog", "nest"}, "run make text list=5 [dog] [nest]"},
+      {{"make", "-n0", "dog"}, "run make text list=0 [dog]"},
+      {{"make", "--all", "--cmevla", "dog"}, "run make text all cmevla [dog]"},
+      {{"make", "-lat-", "kerlo", "-mlat-", "-kerlo"}, "run make text [-lat-] [kerlo] [-mlat-] [-kerlo]"},
+      {{"make", "barb-", "-ta'u"}, "run make text [barb-] [-ta'u]"},
+      {{"split", "--best", "klamygau"}, "run split text best [klamygau]"},
+      {{"--book-names", "check", "latker"}, "run check text book [latker]"},
+      {{"--json", "check"}, "run check json"},
+      {{"make", "-n"}, "usage: -n needs a number"},
+      {{"make", "-n", "x", "dog"}, "usage: -n needs a number from 0 to 100000, not x"},
+      {{"make", "-n", "100001"}, "usage: -n needs a number from 0 to 100000, not 100001"},
+      {{"make", "-n", "2", "--all"}, "usage: -n and --all cannot go together"},
+      {{"split", "--cmevla"}, "usage: --cmevla, -n and --all go with make"},
+      {{"check", "-n", "3"}, "usage: --cmevla, -n and --all go with make"},
+      {{"make", "--best"}, "usage: --best goes with split"},
+      {{"--explain", "check"}, "usage: --explain goes with split and make, and not with --json"},
+      {{"-ab"}, "usage: unknown option -ab"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view arg : c.arguments) shown += "[" + std::string(arg) + "]";
+    SCOPED_TRACE(shown);
+    const Options o = ReadOptions(c.arguments);
+    std::string read;
+    if (o.action == Options::Action::UsageError) {
+      read = "usage: " + o.problem;
+    } else {
+      read = std::string("run ") +
+             (o.command == Command::Split  ? "split"
+              : o.command == Command::Make ? "make"
+              : o.command == Command::Check ? "check"
+                                           : "define") +
+             (o.style == Style::Json ? " json" : " text");
+      if (o.list != 32) read += " list=" + std::to_string(o.list);
+      if (o.all) read += " all";
+      if (o.cmevla) read += " cmevla";
+      if (o.best) read += " best";
+      if (o.bookNames) read += " book";
+      for (std::string_view w : o.words) read += " [" + std::string(w) + "]";
+    }
+    EXPECT_EQ(read, c.read);
+  }
+}
+
 }  // namespace
 }  // namespace kv::cli

@@ -132,16 +132,16 @@ TEST(CliUntrustedInput, ControlBytesAreShownEscaped) {
   } cases[] = {
       {{"split", "ab\x1b]0;PWNED\x07"},
        "",
-       "ab\\x1b]0;PWNED\terror\tBad lujvo.  Can't end with a consonant.\n"},
+       "ab\\x1b]0;PWNED\terror\t\"\\x1b\" (character 3) is a control character\n"},
       {{"split"},
        "ger\tzda\n\x9b"
        "2J\n",
        "ger\\x09zda\terror\tCannot break into rafsi; invalid form\n"
-       "\\x9b2J\terror\tBad lujvo.  Can't end with a consonant.\n"},
+       "\\x9b2J\terror\t\"\\x9b\" (character 1) is not a lojban letter\n"},
       {{"make", "do\x1b[31mg", "nest"}, "", "# error\tCannot find \"DO\\x1b[31MG\" in the dictionary\n"},
       {{"--json", "split", "ab\x1b]0;PWNED"},
        "",
-       "{\"word\":\"ab\\u001b]0;PWNED\",\"error\":\"Bad lujvo.  Can't end with a consonant.\"}\n"},
+       "{\"word\":\"ab\\u001b]0;PWNED\",\"error\":\"\\\"\\u001b\\\" (character 3) is a control character\"}\n"},
       // A keyword of the dictionary.
       {{"split", "gerzda"}, "", "gerzda\tger zda\tDO\\x07G\\x1b[2J + NEST\tgerku + zdani\n"},
   };

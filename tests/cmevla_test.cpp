@@ -14,7 +14,7 @@
 
 #include "base/text_utils.h"
 #include "morphology/long_tanru.h"
-#include "morphology/rafsi_shapes.h"
+#include "morphology/rafsi_string.h"
 #include "support/engine_records.h"
 #include "support/shipped_lexicon.h"
 

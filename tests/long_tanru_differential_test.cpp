@@ -1,5 +1,6 @@
-// The long-tanru method against the exhaustive one (FormAllLujvo, every
-// valid choice in the odometer's order) on generated tanru of 1 to 6 parts:
+// The long-tanru method and the small-tanru one against the exhaustive one
+// (FormAllLujvo, every valid choice in the odometer's order) on generated
+// tanru of 1 to 6 parts:
 // rafsi of the shipped dictionary, made-up rafsi of every form, and odd
 // slots (blanks, capitals, stray bytes, codes that do not fit their text).
 // Where every lujvo of a tanru has at most 30 letters, the two lists must be
@@ -7,10 +8,12 @@
 // same.  Where some lujvo would be longer, the exhaustive method cuts it at
 // 30 letters and the long method does not: there the reference is the same
 // step-by-step procedure (NextRafsiChoice, ChooseHyphens) with each word
-// kept whole and scored by its whole length, ranked by a stable sort.
+// kept whole and scored by its whole length, ranked by a stable sort, and
+// the small-tanru method must decline the tanru.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -22,6 +25,7 @@
 #include "morphology/long_tanru.h"
 #include "morphology/lookups.h"
 #include "morphology/scoring.h"
+#include "morphology/small_tanru.h"
 #include "support/construction.h"
 #include "support/engine_records.h"
 #include "support/shipped_lexicon.h"
@@ -227,8 +231,42 @@ int TanruSize(std::mt19937& rng) {
   return 6;
 }
 
+std::string Show(const LongWord& w) {
+  std::ostringstream out;
+  out << w.Score << " " << w.Word << " =";
+  for (const LongWordPart& p : w.Parts) {
+    out << " " << p.Rafsi.view() << "/" << int{p.Form} << "/" << p.Slot << "/" << int{p.Hyphen};
+  }
+  const ScoreTerms& t = w.Terms;
+  out << " " << t.Length << " " << t.Apostrophes << " " << t.Hyphens << " " << t.FormWeights << " "
+      << t.Vowels;
+  return out.str();
+}
+
+// The small-tanru method's list, each word spelled and described, against
+// the long method's words: the same text, score, terms and parts.
+std::string SmallAgainstLong(const SmallTanruFormer& small, const LongFormation& f) {
+  std::ostringstream out;
+  if (small.Formed() != f.Formed) out << "count " << small.Formed() << " against " << f.Formed << "\n";
+  if (small.Listed() != f.Best.size())
+    out << "listed " << small.Listed() << " against " << f.Best.size() << "\n";
+  for (std::size_t i = 0; i < small.Listed() && i < f.Best.size(); ++i) {
+    std::array<char, SmallTanruFormer::MaxLetters> text{};
+    const std::string spelled(text.data(), small.Spell(i, text.data()));
+    LongWord described;
+    small.Describe(i, described);
+    if (spelled != f.Best[i].Word || small.Score(i) != f.Best[i].Score ||
+        Show(described) != Show(f.Best[i])) {
+      out << i << ": '" << spelled << "' " << small.Score(i) << " " << Show(described) << " against "
+          << Show(f.Best[i]) << "\n";
+    }
+  }
+  return out.str();
+}
+
 struct Tally {
   int failures = 0;
+  int small = 0;    // compared with the small-tanru method
   int exact = 0;    // compared with FormAllLujvo
   int uncut = 0;    // compared with the uncut step-by-step reference
   int formed = 0;   // tanru that formed at least one lujvo
@@ -247,8 +285,9 @@ struct Tally {
   }
 };
 
-void CompareOne(const TanruRecord& tanru, LongTanruFormer& former, Tally& tally) {
+void CompareOne(const TanruRecord& tanru, LongTanruFormer& former, SmallTanruFormer& small, Tally& tally) {
   const std::vector<TanruPart> parts = PartsOf(tanru);
+  const bool smallFormed = small.Form(parts);
   const LongFormation& longForm = former.Lujvo(parts);
   const std::vector<Ranked> got = Listed(longForm);
   ++tally.sizes[static_cast<std::size_t>(tanru.Count)];
@@ -273,7 +312,13 @@ void CompareOne(const TanruRecord& tanru, LongTanruFormer& former, Tally& tally)
     const std::vector<Ranked> expected = Listed(list);
     tally.Check(expected == got && static_cast<std::uint64_t>(count) == longForm.Formed, tanru, expected, got,
                 static_cast<std::uint64_t>(count), longForm.Formed);
+    ++tally.small;
+    const std::string mismatch = smallFormed ? SmallAgainstLong(small, longForm) : "declined\n";
+    if (!mismatch.empty() && ++tally.failures <= 3)
+      ADD_FAILURE() << Show(tanru) << "small method: " << mismatch;
   } else {
+    if (smallFormed && ++tally.failures <= 3)
+      ADD_FAILURE() << Show(tanru) << "small method formed a cut tanru";
     ++tally.uncut;
     std::uint64_t count = 0;
     const std::vector<Ranked> expected = StepByStepUncut(tanru, DefaultListLength, count);
@@ -285,9 +330,11 @@ Tally RunCases(std::uint32_t seed, int cases, bool madeUp) {
   std::mt19937 rng(seed);
   Tally tally;
   LongTanruFormer former(Clusters());
+  SmallTanruFormer small(Clusters());
   for (int done = 0; done < cases && tally.failures < 3; ++done) {
-    CompareOne(MakeTanru(rng, TanruSize(rng), madeUp), former, tally);
+    CompareOne(MakeTanru(rng, TanruSize(rng), madeUp), former, small, tally);
   }
+  EXPECT_GT(tally.small, cases * 3 / 4);
   EXPECT_EQ(tally.failures, 0);
   for (int n = 1; n <= 6; ++n) EXPECT_GT(tally.sizes[static_cast<std::size_t>(n)], 0) << "no tanru of " << n;
   EXPECT_GT(tally.formed, cases / 2) << "too few tanru form a lujvo to tell anything";
@@ -325,6 +372,15 @@ TEST(LongTanruDifferential, ListsOfAnyLength) {
     const std::vector<Ranked> got = Listed(f);
     if (got.size() > 32) ++tally.longer;
     tally.Check(expected == got && count == f.Formed, tanru, expected, got, count, f.Formed);
+    // The small method takes lists of up to 32, where no word is cut.
+    SmallTanruFormer small(Clusters());
+    const bool takes = k <= SmallTanruFormer::MaxListed && LongestPossible(tanru) <= 30;
+    if (small.Form(PartsOf(tanru), k) != takes) {
+      ADD_FAILURE() << Show(tanru) << "small method for " << k << ": " << !takes;
+    } else if (takes) {
+      const std::string mismatch = SmallAgainstLong(small, f);
+      if (!mismatch.empty() && ++tally.failures <= 3) ADD_FAILURE() << Show(tanru) << k << ": " << mismatch;
+    }
   }
   EXPECT_EQ(tally.failures, 0);
   EXPECT_GT(tally.longer, 10) << "too few lists longer than 32";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,46 @@ TEST(Search, FindsByHalvingWithTheLastEntryProbedFirst) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FindKeyword(KeywordsOnly(c.table), c.key), c.expected);
     EXPECT_EQ(FindRafsi(RafsiOnly(c.table), c.key), c.expected);
+    const Dictionary d = KeywordsOnly(c.table);
+    EXPECT_EQ(KeywordSearch(d).Find(c.key), c.expected);
   }
+}
+
+// The search by eight-byte numbers against FindKeyword on made-up tables,
+// sorted or not, with repeats, texts that share their first eight bytes or
+// end inside them, NUL and high bytes.
+TEST(KeywordSearch, FindsWhatFindKeywordFinds) {
+  std::mt19937 rng(7);
+  static constexpr char Bytes[] = {'A', 'B', 'C', ' ', '\0', '\x80', '\xff', 'Z'};
+  const auto text = [&] {
+    std::string t = rng() % 3 == 0 ? "ABCDEFGH" : "";
+    for (unsigned n = rng() % 12; n > 0; --n) t += Bytes[rng() % sizeof Bytes];
+    return t.substr(0, 20);
+  };
+  int found = 0;
+  int hashed = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string> table;
+    for (unsigned n = rng() % 40; n > 0; --n) table.push_back(text());
+    // Sorted as texts are (unsigned bytes), with and without repeats.
+    const auto before = [](const std::string& a, const std::string& b) { return CompareTexts(a, b) < 0; };
+    if (rng() % 2 == 0) std::sort(table.begin(), table.end(), before);
+    if (rng() % 2 == 0) {
+      table.erase(std::unique(table.begin(), table.end()), table.end());
+    }
+    const Dictionary d = KeywordsOnly(table);
+    const KeywordSearch search(d);
+    hashed += search.Hashed() ? 1 : 0;
+    for (int probe = 0; probe < 20; ++probe) {
+      const std::string key = !table.empty() && rng() % 2 == 0 ? table[rng() % table.size()] : text();
+      const std::int16_t expected = FindKeyword(d, key);
+      ASSERT_EQ(search.Find(key), expected) << round << " " << probe;
+      found += expected != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(found, 10000);
+  EXPECT_GT(hashed, 300) << "too few tables whose keywords strictly ascend";
+  EXPECT_LT(hashed, 1500) << "too few tables out of order or with repeats";
 }
 
 TEST(Search, EveryEntryOfALargerTableIsFound) {

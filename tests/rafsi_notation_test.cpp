@@ -14,7 +14,7 @@
 #include "morphology/decomposition.h"
 #include "morphology/long_tanru.h"
 #include "morphology/lookups.h"
-#include "morphology/rafsi_shapes.h"
+#include "morphology/rafsi_string.h"
 #include "morphology/translation.h"
 #include "support/engine_records.h"
 #include "support/shipped_lexicon.h"
@@ -202,10 +202,10 @@ TEST(RafsiNotation, EveryTanruGivesALujvoOfTheRafsiGiven) {
     const std::string& lujvo = f.Best[0].Word;
     // Read back by the shapes of its letters, and for six parts or fewer by
     // the split of the translate mode too.
-    const auto read = ReadRafsiWord(Clusters(), lujvo, WordEnd::Vowel);
+    const std::vector<RafsiReading> read = ReadRafsiString(lujvo, Clusters(), RafsiStringEnd::Vowel, false);
     std::vector<std::string> back;
-    if (read) {
-      for (const LongWordPart& p : *read) back.push_back(p.Rafsi.str());
+    if (!read.empty()) {
+      for (const RafsiPiece& p : read.front().Pieces) back.push_back(p.Text);
     }
     if (n <= MaxRafsiInTypedLujvo) {
       TanruRecord tanru;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,61 @@ TEST(MemoryTextFile, ReadsLinesByTheLineEndRules) {
       MemoryTextFile file(c.bytes);
       file.ServeInPiecesOf(piece);
       EXPECT_EQ(ReadAllLines(file), c.lines);
+    }
+  }
+}
+
+// ReadLines hands over the lines that Eof and ReadLine read one by one, with
+// the same result at the end: on the cases above and on made-up files of
+// every kind of line end, Ctrl-Z, long lines, and bytes served in pieces
+// that put the line ends on the buffer's edges.
+TEST(MemoryTextFile, ReadLinesGivesWhatReadLineGives) {
+  const auto lineByLine = [](const std::string& bytes, std::size_t piece) {
+    MemoryTextFile file(bytes);
+    file.ServeInPiecesOf(piece);
+    file.SetName("ANY.TXT");
+    file.Open();
+    std::vector<std::string> lines;
+    while (!file.Eof() && file.TakeResult() == 0) lines.push_back(file.ReadLine().str());
+    return lines;
+  };
+  const auto allAtOnce = [](const std::string& bytes, std::size_t piece, int stopAfter) {
+    MemoryTextFile file(bytes);
+    file.ServeInPiecesOf(piece);
+    file.SetName("ANY.TXT");
+    file.Open();
+    std::vector<std::string> lines;
+    const bool passed = file.ReadLines([&](std::string_view line) {
+      lines.emplace_back(line);
+      return static_cast<int>(lines.size()) != stopAfter;
+    });
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(file.TakeResult(), 0);
+    return lines;
+  };
+  std::mt19937 rng(17);
+  static constexpr std::string_view Bytes = "ab \r\n\r\n\x1a";
+  std::vector<std::string> files;
+  for (const auto& c : LineCases) files.push_back(c.bytes);
+  for (int k = 0; k < 300; ++k) {
+    std::string bytes;
+    for (unsigned n = rng() % 40; n > 0; --n) {
+      bytes.append(rng() % 8 == 0 ? 60 + rng() % 100 : rng() % 10, 'x');
+      bytes += Bytes[rng() % (Bytes.size() - (rng() % 10 == 0 ? 0 : 1))];
+    }
+    // Now and then a file larger than the reader's buffer.
+    if (k % 50 == 0) bytes = std::string(40000, 'y') + "\r\n" + bytes + std::string(20000, 'z');
+    files.push_back(bytes);
+  }
+  for (const std::string& bytes : files) {
+    for (const std::size_t piece : {0, 1, 3, 7}) {
+      SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 60)) + ", pieces of " + std::to_string(piece));
+      const std::vector<std::string> expected = lineByLine(bytes, piece);
+      ASSERT_EQ(allAtOnce(bytes, piece, -1), expected);
+      if (expected.size() > 2) {
+        const std::vector<std::string> firstTwo(expected.begin(), expected.begin() + 2);
+        ASSERT_EQ(allAtOnce(bytes, piece, 2), firstTwo);
+      }
     }
   }
 }

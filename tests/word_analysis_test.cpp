@@ -293,6 +293,9 @@ TEST(AnalyseWord, ReadsANameMadeOfRafsiBackIntoThem) {
   EXPECT_EQ(PartsOf(a), "loj ban girz");
   EXPECT_EQ(PartsOf(Analyse("logjybangirz")), "logjy ban girz");
   EXPECT_EQ(PartsOf(Analyse("meris")), "");  // no reading as rafsi
+  // A name is held only to its pairs: ndj may stand at a junction.
+  EXPECT_EQ(PartsOf(Analyse("saicondjenel")), "sai con dje nel");
+  EXPECT_EQ(PartsOf(Analyse("bandjan")), "ban djan");
 }
 
 // A dictionary of a few words, as the caller would pass the real one.

@@ -143,7 +143,8 @@ TEST(Make, RefusesWithTheWholeMessage) {
       {{}, "No words entered"},
       {{"dog"}, "A lujvo must be made of more than one gismu"},
       {{"dog", " ", "catt"}, "Cannot find \"CATT\" in the dictionary"},
-      {{"a", "b", "c", "d", "e", "f", "g"}, "A lujvo is made of at most 6 gismu"},
+      // A tanru may have any number of words; the first one missing is named.
+      {{"a", "b", "c", "d", "e", "f", "g"}, "Cannot find \"A\" in the dictionary"},
       {{"dog", "abcdefghijklmnopqrstu"}, "Longer than 20 characters: \"abcdefghijklmnopqrstu\""},
       // Longer than any fixed text of the engine: the word and its closing quote are there.
       {{x70, "dog"}, "Longer than 20 characters: \"" + x70 + "\""},
@@ -193,8 +194,8 @@ TEST(Make, AResultFilledAgainHoldsOnlyTheLastTanru) {
   }
 }
 
-// Without descriptions the same lujvo and scores, best first, and nothing
-// else: the text style's ranking.
+// Without details the same lujvo and scores, best first, and no parts or
+// terms: what the marked text style reads.
 TEST(Make, WithoutDescriptionsGivesTheSameWordsAndScoresOnly) {
   Ranking plain;
   for (const std::vector<std::string_view>& words :
@@ -202,9 +203,9 @@ TEST(Make, WithoutDescriptionsGivesTheSameWordsAndScoresOnly) {
         std::vector<std::string_view>{"dog", "nest"}}) {
     const Result<Ranking> full = Shipped().Make(words);
     ASSERT_TRUE(full.Ok());
-    ASSERT_FALSE(Shipped().Make(words, plain, {.describe = false}).has_value());
+    ASSERT_FALSE(Shipped().Make(words, plain, {.details = false}).has_value());
     EXPECT_EQ(plain.formed, full.Value().formed);
-    EXPECT_TRUE(plain.tanru.empty());
+    EXPECT_EQ(plain.tanru.size(), full.Value().tanru.size());
     ASSERT_EQ(plain.lujvo.size(), full.Value().lujvo.size());
     for (std::size_t k = 0; k < plain.lujvo.size(); ++k) {
       const Lujvo& l = plain.lujvo[k];

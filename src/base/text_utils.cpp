@@ -10,6 +10,17 @@ Text255 TrimRight(std::string_view text) {
   return Text255(text.substr(0, length));
 }
 
+// Built without a concatenation that begins with a literal, which GCC 12
+// takes for an overlapping copy (a false -Wrestrict).
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.push_back('"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
+}
+
 Text80 ToUpper(std::string_view text) {
   Text80 upper(text);
   for (std::size_t i = 0; i < upper.size(); ++i) upper[i] = ToUpper(upper[i]);

@@ -1,6 +1,7 @@
 // The small text utilities that every floor shares: blanks, capitals, vowels.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/short_string.h"
@@ -20,11 +21,17 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The text between double quotes, as messages name a word.
+std::string Quoted(std::string_view text);
+
 // Letters a-z made capitals, everything else unchanged; keeps at most 80 bytes.
 Text80 ToUpper(std::string_view text);
 
 // One letter a-z made a capital; any other byte unchanged.
 constexpr char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// One letter A-Z made small; any other byte unchanged.
+constexpr char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // One of a, e, i, o, u in either case; y is no vowel here.
 constexpr bool IsVowel(char c) {

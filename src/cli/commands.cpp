@@ -36,25 +36,54 @@ struct Session {
   Output& out;
   words::SplitWord split;
   words::Ranking ranking;
+  words::RankedWords rankedWords;
   std::vector<std::string_view> words;
   std::string echo;
+  words::SplitOptions splitOptions;
+  words::MakeOptions makeOptions;
 };
 
 // False when the word is rejected.
 bool SplitOne(Session& s, std::string_view given) {
   const std::string_view word = TrimBlanks(given);
-  if (const auto error = s.engine.Split(word, s.split)) {
-    WriteSplitError(s.out, s.style, word, *error);
+  if (const auto error = s.engine.Split(word, s.split, s.splitOptions)) {
+    // A name made of rafsi is split as one, and said to be a name.
+    if (s.split.kind == words::Kind::Cmevla && !s.split.lujvo.parts.empty()) {
+      WriteSplit(s.out, s.style, word, s.split);
+      return true;
+    }
+    WriteSplitError(s.out, s.style, word, *error, s.split);
     return false;
   }
   WriteSplit(s.out, s.style, word, s.split, s.marked);
   return true;
 }
 
+// False when the word is no lojban word.
+bool CheckOne(Session& s, std::string_view given) {
+  const std::string_view word = TrimBlanks(given);
+  const words::Result<words::Checked> checked = s.engine.Check(word);
+  if (!checked) {
+    WriteCheckError(s.out, s.style, word, checked.Failure());
+    return false;
+  }
+  WriteCheck(s.out, s.style, checked.Value());
+  return checked.Value().Valid();
+}
+
 // False when the tanru is rejected; echo is what the # lines end with.
 bool MakeOne(Session& s, std::span<const std::string_view> words, std::string_view echo) {
   const GivenTanru given{words, echo};
-  if (const auto error = s.engine.Make(words, s.ranking, {.describe = s.style != Style::Text})) {
+  // Plain text needs the words and scores only, which are made without allocating.
+  if (s.style == Style::Text && !s.marked) {
+    if (const auto error = s.engine.Make(words, s.rankedWords, s.makeOptions)) {
+      WriteMakeError(s.out, s.style, given, *error);
+      return false;
+    }
+    WriteRankedWords(s.out, s.rankedWords, echo);
+    return true;
+  }
+  if (const auto error = s.engine.Make(words, s.ranking, s.makeOptions)) {
     WriteMakeError(s.out, s.style, given, *error);
     return false;
   }
@@ -85,6 +114,16 @@ bool RefuseTooLong(Session& s, bool split, std::string_view start, std::uint64_t
   } else {
     const std::string_view word = shown;
     WriteMakeError(s.out, s.style, GivenTanru{{&word, 1}, {}}, {message + ": \"" + shown + "\""});
+  }
+  return false;
+}
+
+bool OneWord(Session& s, Command command, std::string_view word) {
+  switch (command) {
+    case Command::Split: return SplitOne(s, word);
+    case Command::Check: return CheckOne(s, word);
+    case Command::Define: return DefineOne(s, word);
+    case Command::Make: break;
   }
   return false;
 }
@@ -152,7 +191,7 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
     Complain(errors, DescribeDistrustedDictionary(Program, location));
     return ExitUsage;
   }
-  // split and define read the index by rafsi, make the one by gismu.
+  // split, check and define read the index by rafsi, make the one by gismu.
   words::Result<words::Engine> opened = words::Engine::Open(
       location.path, {.split = command != Command::Make, .make = command == Command::Make});
   if (!opened) {
@@ -168,20 +207,22 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   }
   // Only what reads the glossary pays for it.
   if (ReadsGlossary(options) && !UseGlossary(options, location, engine, errors)) return ExitUsage;
+  engine.SetRules({.bookNames = options.bookNames});
   Session session{engine, options.style, options.listed || options.style == Style::Explain, out, {}, {}, {},
-                  {}};
-
-  const auto one = [&session, command](std::string_view given) {
-    if (command == Command::Split) return SplitOne(session, given);
-    if (command == Command::Define) return DefineOne(session, given);
-    return false;
-  };
+                  {}, {}, {}, {}};
+  session.splitOptions.compareBest = options.best;
+  // Text names the rafsi only; the forms and terms are for JSON, the
+  // explained style and define.
+  session.splitOptions.details = options.style != Style::Text;
+  session.makeOptions = {
+      .list = options.list, .all = options.all, .cmevla = options.cmevla, .details = options.style != Style::Text};
   bool allAccepted = true;
   auto tooLong = [](std::string_view w) { return w.size() > MaxInputLineBytes; };
   if (!options.words.empty()) {
     if (command != Command::Make) {
       for (const std::string_view w : options.words) {
-        const bool ok = tooLong(w) ? RefuseTooLong(session, command == Command::Split, w, w.size()) : one(w);
+        const bool ok =
+            tooLong(w) ? RefuseTooLong(session, command != Command::Make, w, w.size()) : OneWord(session, command, w);
         allAccepted = ok && allAccepted;
       }
     } else if (const auto longest = std::find_if(options.words.begin(), options.words.end(), tooLong);
@@ -210,7 +251,7 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
       if (lines.TooLong()) {
         ok = RefuseTooLong(session, command != Command::Make, line, lines.Length());
       } else if (command != Command::Make) {
-        ok = one(line);
+        ok = OneWord(session, command, line);
       } else {
         const bool byPlus = WordsOfLine(line, tanru);
         EchoOf(tanru, byPlus, session.echo);

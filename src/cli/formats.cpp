@@ -1,7 +1,11 @@
 #include "cli/formats.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "base/text_utils.h"
 
 #include "base/visible_text.h"
 
@@ -131,6 +135,28 @@ void WriteExplained(Output& out, const words::Lujvo& lujvo) {
   WriteTerms(out, lujvo.terms);
 }
 
+// The findings a split adds to today's fields, for a word that is not a
+// plain canonical lujvo.
+void AddVerdict(Json& object, words::Kind kind, bool canonical, const std::string& canonicalForm,
+                const std::string& best, int bestScore, const std::vector<std::string>& notes) {
+  if (kind != words::Kind::Lujvo) object["kind"] = words::KindName(kind);
+  if (!canonical) {
+    object["canonical"] = false;
+    object["canonical form"] = canonicalForm;
+  }
+  if (!best.empty()) object["best"] = Json{{"word", best}, {"score", bestScore}};
+  if (!notes.empty()) object["notes"] = notes;
+}
+
+void WriteNotes(Output& out, std::string_view word, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) {
+    WriteVisible(out, word);
+    out << "\tnote\t";
+    WriteVisible(out, note);
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split, bool marked) {
@@ -147,6 +173,8 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
     object["gismu"] = gismu;
     object["score"] = split.lujvo.score;
     if (marked) AddMark(object, split.lujvo);
+    AddVerdict(object, split.kind, split.canonical, split.canonicalForm, split.best, split.bestScore,
+               split.notes);
     WriteJson(out, object);
     return;
   }
@@ -164,9 +192,109 @@ void WriteSplit(Output& out, Style style, std::string_view word, const words::Sp
   }
   if (marked) WriteMark(out, style, split.lujvo);
   out << '\n';
+  WriteNotes(out, word, split.notes);
 }
 
-void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error) {
+void WriteSplitError(Output& out, Style style, std::string_view word, const words::Error& error,
+                     const words::SplitWord& refused) {
+  const std::string message = words::RefusalMessage(error, refused);
+  const bool otherKind = refused.kind != words::Kind::NotAWord && refused.kind != words::Kind::Lujvo;
+  if (style == Style::Json) {
+    Json object{{"word", word}, {"error", message}};
+    if (otherKind) object["kind"] = words::KindName(refused.kind);
+    WriteJson(out, object);
+  } else {
+    WriteVisible(out, word);
+    out << "\terror\t";
+    WriteVisible(out, message);
+    out << '\n';
+  }
+}
+
+void WriteCheck(Output& out, Style style, const words::Checked& c) {
+  if (style == Style::Json) {
+    Json object{{"word", c.word}, {"letters", c.letters}, {"kind", words::KindName(c.kind)}};
+    if (!c.parts.empty()) {
+      Json parts = Json::array();
+      for (const words::Piece& p : c.parts) {
+        Json part{{"text", p.text}, {"shape", p.shape}, {"hyphen", p.hyphen}};
+        if (p.pauseBefore) part["pause before"] = true;
+        if (!p.gismu.empty()) {
+          part["gismu"] = p.gismu;
+          part["keyword"] = p.keyword;
+        }
+        parts.push_back(std::move(part));
+      }
+      object["parts"] = parts;
+    }
+    if (!c.problems.empty()) {
+      Json problems = Json::array();
+      for (const words::Problem& p : c.problems) {
+        Json problem{{"rule", p.rule}, {"message", p.message}};
+        if (!p.whole) problem["position"] = p.position;
+        problems.push_back(std::move(problem));
+      }
+      object["problems"] = problems;
+    }
+    if (!c.mended.empty()) {
+      object["mended"] = c.mended;
+      object["mended kind"] = words::KindName(c.mendedKind);
+    }
+    if (!c.words.empty()) object["words"] = c.words;
+    if (c.kind == words::Kind::Lujvo) {
+      object["canonical"] = c.canonical;
+      if (!c.canonical) object["canonical form"] = c.canonicalForm;
+      if (c.score != 0) object["score"] = c.score;
+      if (!c.best.empty()) object["best"] = Json{{"word", c.best}, {"score", c.bestScore}};
+    }
+    if (!c.rafsiOf.empty()) object["rafsi of"] = c.rafsiOf;
+    if (c.experimental) object["experimental"] = true;
+    if (!c.notes.empty()) object["notes"] = c.notes;
+    WriteJson(out, object);
+    return;
+  }
+  WriteVisible(out, c.word);
+  out << '\t' << words::KindName(c.kind);
+  const bool known = !c.parts.empty() && std::all_of(c.parts.begin(), c.parts.end(),
+                                                     [](const words::Piece& p) { return !p.gismu.empty(); });
+  if (!c.parts.empty()) {
+    out << '\t';
+    bool first = true;
+    for (const words::Piece& p : c.parts) {
+      out << (first ? "" : " ") << (p.pauseBefore ? "." : "") << p.text;
+      first = false;
+    }
+  }
+  if (known && c.kind != words::Kind::CmavoCompound) {
+    out << '\t';
+    WriteJoined(out, c.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.keyword; });
+    out << '\t';
+    WriteJoined(out, c.parts, " + ", [](const words::Piece& p) -> const std::string& { return p.gismu; });
+  }
+  out << '\n';
+  for (const words::Problem& p : c.problems) {
+    out << "\tproblem\t" << p.rule << '\t';
+    WriteVisible(out, p.message);
+    out << '\n';
+  }
+  if (!c.mended.empty()) out << "\tmended\t" << c.mended << '\t' << words::KindName(c.mendedKind) << '\n';
+  if (!c.canonical) out << "\tcanonical\t" << c.canonicalForm << '\n';
+  if (c.kind == words::Kind::Lujvo && c.score != 0) out << "\tscore\t" << c.score << '\n';
+  if (!c.best.empty()) out << "\tbest\t" << c.best << '\t' << c.bestScore << '\n';
+  if (!c.words.empty()) {
+    out << "\twords\t";
+    WriteJoined(out, c.words, " + ", [](const std::string& w) -> const std::string& { return w; });
+    out << '\n';
+  }
+  if (!c.rafsiOf.empty()) out << "\trafsi of\t" << c.rafsiOf << '\n';
+  for (const std::string& note : c.notes) {
+    out << "\tnote\t";
+    WriteVisible(out, note);
+    out << '\n';
+  }
+}
+
+void WriteCheckError(Output& out, Style style, std::string_view word, const words::Error& error) {
   if (style == Style::Json) {
     WriteJson(out, Json{{"word", word}, {"error", error.message}});
   } else {
@@ -231,6 +359,30 @@ void WriteMakeError(Output& out, Style style, const GivenTanru& given, const wor
       WriteVisible(out, given.echo);
     }
     out << '\n';
+  }
+}
+
+void WriteRankedWords(Output& out, const words::RankedWords& ranked, std::string_view echo) {
+  out << "# " << ranked.formed;
+  if (!echo.empty()) {
+    out << '\t';
+    WriteVisible(out, echo);
+  }
+  out << '\n';
+  for (const words::RankedWords::Word& w : ranked.words) {
+    const std::string_view word = ranked.Text(w);
+    // Each line put together in place: the word, a tab, the score, a newline.
+    if (word.size() + 13 > Output::MaxRoom) {
+      WriteVisible(out, word);
+      out << '\t' << w.score << '\n';
+      continue;
+    }
+    char* at = out.Room(word.size() + 13);
+    at = std::copy(word.begin(), word.end(), at);
+    *at++ = '\t';
+    at = Output::Decimal(at, w.score);
+    *at++ = '\n';
+    out.Wrote(at);
   }
 }
 

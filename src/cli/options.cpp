@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "words/words.h"
@@ -9,16 +11,34 @@ namespace kv::cli {
 namespace {
 
 constexpr std::string_view Help =
+    "OPTION is --dict FILE or --cmavo, --glossary FILE, --listed, --book-names,\n"
+    "--json or (split, make) --explain.\n"
     "\n"
     "split   breaks each lujvo into its rafsi, checks that the rules build exactly\n"
     "        that word, and prints\n"
     "          WORD<TAB>RAFSI ...<TAB>KEYWORD + KEYWORD ...<TAB>gismu + gismu ...\n"
-    "        or  WORD<TAB>error<TAB>MESSAGE.  The word may be in any case.\n"
-    "make    forms every lujvo of the tanru given (2 to 6 words, each an English\n"
-    "        keyword or a gismu or cmavo of the dictionary, in any case) and prints\n"
-    "        # COUNT  and then the best 32 as  LUJVO<TAB>SCORE,  best first; or\n"
-    "        # error<TAB>MESSAGE.  A word that is both a keyword and a gismu is\n"
-    "        read as the keyword.\n"
+    "        or  WORD<TAB>error<TAB>MESSAGE.  The word may be in any case, with\n"
+    "        curly apostrophes or h for ' between vowels.  A lujvo with an r, n\n"
+    "        or y that is not needed, a name made of rafsi (lojbangirz) and a\n"
+    "        gismu are split too, and a line\n"
+    "          WORD<TAB>note<TAB>WHAT IS SO\n"
+    "        follows: the canonical form, that it is a name, or a gismu.  With\n"
+    "        --best a note names the best lujvo of the tanru, with both scores,\n"
+    "        when the word is not that one.\n"
+    "make    forms every lujvo of the tanru given (two words or more, each an\n"
+    "        English keyword or a gismu or cmavo of the dictionary, in any case,\n"
+    "        or a rafsi with its dashes: -lat- anywhere, lat- first, -kerlo\n"
+    "        last) and prints  # COUNT  and then the best 32 as  LUJVO<TAB>SCORE,\n"
+    "        best first; or  # error<TAB>MESSAGE.  A word that is both a keyword\n"
+    "        and a gismu is read as the keyword.  -n N lists the best N, --all\n"
+    "        every one (a tanru of at most 100000); --cmevla forms the names that\n"
+    "        end in a consonant instead (one word is enough for a name).\n"
+    "check   says what kind of lojban word each word is: gismu, lujvo, fu'ivla,\n"
+    "        cmevla (a name), cmavo, cmavo compound, or no lojban word; prints\n"
+    "          WORD<TAB>KIND[<TAB>PARTS<TAB>KEYWORDS<TAB>gismu]\n"
+    "        and after it lines that begin with a TAB:  problem RULE MESSAGE,\n"
+    "        mended FORM KIND, canonical FORM, score N, best LUJVO SCORE,\n"
+    "        words A + B (what it falls apart into), rafsi of GISMU, note TEXT.\n"
     "define  says what each word means, from the official word lists:\n"
     "          WORD<TAB>gismu<TAB>KEYWORD<TAB>DEFINITION<TAB>RAFSI ...\n"
     "          WORD<TAB>cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SELMAHO<TAB>RAFSI ...\n"
@@ -62,12 +82,15 @@ constexpr std::string_view Help =
     "             by define, --listed and --explain only.\n"
     "--listed     (split, make) a last column on each lujvo: listed when the\n"
     "             official list has it, else unlisted.\n"
+    "--book-names la, lai and doi in a name only right after a consonant, as the\n"
+    "             book has it; without it they may stand anywhere in a name.\n"
     "--json       one JSON object a line instead: for split the word, its rafsi\n"
     "             with their forms, the hyphen after each, their keywords and\n"
     "             gismu, and the score; for make the tanru as given, its\n"
     "             keywords and gismu, the count and the lujvo shown, each with\n"
-    "             its rafsi, hyphens and score terms; for define the word and\n"
-    "             what it means.  With --listed, \"listed\" and the listings.\n"
+    "             its rafsi, hyphens and score terms; for check every finding\n"
+    "             above; for define the word and what it means.  With --listed,\n"
+    "             \"listed\" and the listings.\n"
     "             An object with \"error\" for a word or tanru rejected.\n"
     "--explain    (split, make) after each lujvo and score, its rafsi with\n"
     "             their forms and hyphens, the terms that make the score and\n"
@@ -85,10 +108,25 @@ constexpr std::string_view HelpEnd =
     "             Each term outweighs the ones below it unless they differ ten\n"
     "             times as much.  The output ends with these reasons.\n"
     "\n"
-    "Exit status: 0 when every word or tanru was accepted, 1 when any was\n"
-    "rejected, 2 for a wrong usage, a dictionary or glossary that cannot be\n"
-    "read, input that cannot be read, output\n"
-    "that cannot be written or too little memory.\n";
+    "Exit status: 0 when every word or tanru was accepted (for check: was a\n"
+    "lojban word), 1 when any was rejected, 2 for a wrong usage, a dictionary\n"
+    "or glossary that cannot be read, input that cannot be read, output that\n"
+    "cannot be written or too little memory.\n";
+
+// A rafsi given in a tanru, -lat- or -kerlo: a word, though it begins
+// with a dash.  Letters only, so that no option reads as one.
+bool IsRafsiWord(std::string_view arg) {
+  if (arg.size() < 4 || arg[0] != '-' || arg[1] == '-') return false;
+  std::string_view letters = arg.substr(1);
+  if (letters.back() == '-') letters.remove_suffix(1);
+  return letters.size() >= 3 && letters.size() <= 5 &&
+         std::all_of(letters.begin(), letters.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\''; });
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -117,10 +155,21 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
   std::optional<std::string_view> command;
   bool json = false;
   bool explain = false;
+  bool listGiven = false;
   bool optionsEnded = false;
+  // -n N, -nN: a count of 0 to MaxListed.
+  const auto readCount = [&](std::string_view text) {
+    std::size_t n = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || fault != std::errc{} || end != text.data() + text.size() || n > MaxListed)
+      return false;
+    options.list = n;
+    listGiven = true;
+    return true;
+  };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view arg = arguments[i];
-    if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+    if (!optionsEnded && arg.size() > 1 && arg.front() == '-' && !IsRafsiWord(arg)) {
       std::string_view file;
       if (arg == "--") {
         optionsEnded = true;
@@ -150,6 +199,22 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
         json = true;
       } else if (arg == "--explain") {
         explain = true;
+      } else if (arg == "--cmevla") {
+        options.cmevla = true;
+      } else if (arg == "--all") {
+        options.all = true;
+      } else if (arg == "--best") {
+        options.best = true;
+      } else if (arg == "--book-names") {
+        options.bookNames = true;
+      } else if (arg == "-n" || (arg.starts_with("-n") && AllDigits(arg.substr(2)))) {
+        const bool separate = arg == "-n";
+        if (separate && i + 1 == arguments.size()) return refuse("-n needs a number");
+        const std::string_view count = separate ? arguments[++i] : arg.substr(2);
+        if (!readCount(count)) {
+          return refuse("-n needs a number from 0 to " + std::to_string(MaxListed) + ", not " +
+                        std::string(count));
+        }
       } else {
         return refuse("unknown option " + std::string(arg));
       }
@@ -160,17 +225,23 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
     }
   }
   if (!command) return refuse("no command given");
-  if (*command != "split" && *command != "make" && *command != "define")
+  if (*command != "split" && *command != "make" && *command != "check" && *command != "define")
     return refuse("unknown command " + std::string(*command));
   const DictionarySearch& search = options.search;
   if (search.named && search.named->empty()) return refuse(std::string(DictNeedsName));
   if (search.named && search.cmavo) return refuse("--dict and --cmavo cannot go together");
   options.command = *command == "split"  ? Command::Split
                     : *command == "make" ? Command::Make
-                                         : Command::Define;
-  if (explain && (options.command == Command::Define || json)) {
+                    : *command == "check"  ? Command::Check
+                                           : Command::Define;
+  if (explain && (options.command == Command::Define || options.command == Command::Check || json)) {
     return refuse("--explain goes with split and make, and not with --json");
   }
+  if ((options.cmevla || options.all || listGiven) && options.command != Command::Make) {
+    return refuse("--cmevla, -n and --all go with make");
+  }
+  if (options.all && listGiven) return refuse("-n and --all cannot go together");
+  if (options.best && options.command != Command::Split) return refuse("--best goes with split");
   options.style = json ? Style::Json : explain ? Style::Explain : Style::Text;
   return options;
 }

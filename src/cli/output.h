@@ -7,8 +7,9 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -36,10 +37,24 @@ class Output {
     }
     return *this;
   }
-  Output& operator<<(int number) {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  Output& operator<<(int number);
+  Output& operator<<(std::uint64_t number);
+
+  // Room for up to MaxRoom bytes written in place, for a line put together
+  // at once; then Wrote(where the writing ended).  After a failed write the
+  // room is a scratch area that nothing reads.
+  static constexpr std::size_t MaxRoom = 64;
+  char* Room(std::size_t bytes) {
+    if (bytes <= static_cast<std::size_t>(end_ - next_)) {
+      scratchGiven_ = false;
+      return next_;
+    }
+    return MakeRoom(bytes);
+  }
+  // The number in decimal at `at` (room for 11 bytes); where it ends.
+  static char* Decimal(char* at, int number);
+  void Wrote(char* end) {
+    if (!scratchGiven_) next_ = end;
   }
 
   [[nodiscard]] bool Failed() const { return failed_; }
@@ -55,6 +70,9 @@ class Output {
   // The buffer is full, or not made yet: nothing is allocated for a run
   // that writes nothing.
   void Overflow(std::string_view text);
+  char* MakeRoom(std::size_t bytes);
+  std::array<char, MaxRoom> scratch_{};
+  bool scratchGiven_ = false;
   void Write(std::string_view text);
 
   ByteSink& sink_;

@@ -43,14 +43,15 @@ std::size_t TrimmedLength(const std::array<char, N>& bytes, std::size_t count) {
 }
 
 // The columns (no more than the field holds) in capitals, without
-// their trailing blanks.  The blanks are found in the line and the field
-// is written a byte at a time and never read back, so that no read waits
-// on bytes only just written.
+// their trailing blanks.  The blanks are found in the line, the capitals
+// made in a full-width array, and the array copied into the field whole.
 template <std::size_t N>
 void AssignCapitals(ShortString<N>& field, std::string_view columns) {
   const std::string_view text = WithoutTrailingBlanks(columns);
-  field.Clear();
-  for (const char c : text) field.Append(ToUpper(c));
+  const std::size_t length = std::min(text.size(), N);
+  std::array<char, N> bytes{};
+  for (std::size_t k = 0; k < length; ++k) bytes[k] = ToUpper(text[k]);
+  field.AssignPrefix(bytes, length);
 }
 
 void FillFromLine(GismuEntry& entry, std::string_view line) {

@@ -1,6 +1,7 @@
 #include "morphology/cmevla.h"
 
-#include "morphology/rafsi_shapes.h"
+#include "morphology/rafsi_string.h"
+#include "morphology/word_letters.h"
 
 namespace kv {
 
@@ -23,16 +24,26 @@ std::size_t ForbiddenNameSequence(std::string_view name) {
 
 std::optional<std::vector<LongWordPart>> SplitCmevla(const ClusterTables& tables, std::string_view name,
                                                      NameRules rules) {
-  std::optional<std::vector<LongWordPart>> parts = ReadRafsiWord(tables, name, WordEnd::Consonant);
-  if (!parts) return std::nullopt;
-  for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
-    const LongWordPart& part = (*parts)[i];
-    const char wanted =
-        NameHyphen(tables, part.Form, part.Rafsi.At1(part.Rafsi.size()), (*parts)[i + 1].Rafsi.At1(1));
-    if (part.Hyphen != wanted) return std::nullopt;
-  }
   if (rules.ForbidLaDoi && ForbiddenNameSequence(name) != std::string_view::npos) return std::nullopt;
-  return parts;
+  // The lenient readings: a name may hold the three consonants a lujvo may
+  // not (bandjan); every other fault breaks a rule of the name's hyphens.
+  for (const RafsiReading& reading : ReadRafsiString(name, tables, RafsiStringEnd::Consonant, true)) {
+    std::vector<LongWordPart> parts;
+    bool fits = true;
+    for (std::size_t i = 0; i < reading.Pieces.size() && fits; ++i) {
+      const RafsiPiece& piece = reading.Pieces[i];
+      const char written = piece.Hyphen.empty() ? '\0' : piece.Hyphen[0];
+      if (i + 1 < reading.Pieces.size()) {
+        const JunctionFault fault = reading.Faults[i];
+        const char wanted =
+            NameHyphen(tables, FormOfShape(piece.Shape), piece.Text.back(), reading.Pieces[i + 1].Text[0]);
+        fits = written == wanted && (fault == JunctionFault::None || fault == JunctionFault::ForbiddenTriple);
+      }
+      parts.push_back(LongWordPart{Text5(piece.Text), FormOfShape(piece.Shape), 0, written});
+    }
+    if (fits) return parts;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kv

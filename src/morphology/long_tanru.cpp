@@ -5,9 +5,28 @@
 #include <limits>
 
 #include "morphology/cmevla.h"
-#include "morphology/rafsi_shapes.h"
+#include "morphology/rafsi_string.h"
+#include "morphology/word_letters.h"
 
 namespace kv {
+
+char HyphenAtJunction(const ClusterTables& tables, std::size_t j, std::size_t count, std::uint8_t formA,
+                      const char* a, std::uint8_t formB, const char* b) {
+  switch (formA) {
+    case FormCVC:
+      return InPairSet(tables.Probes.ForbiddenPairs, a[2], b[0]) ||
+                     InTripleSet(tables.Probes, a[2], b[0], b[1])
+                 ? 'y'
+                 : '\0';
+    case FormCVV:
+    case FormCVhV:
+      if (j == 0 && (count > 2 || formB != FormCCV)) return b[0] == 'r' ? 'n' : 'r';
+      return '\0';
+    case FormCVCC:
+    case FormCCVC: return 'y';
+    default: return '\0';
+  }
+}
 
 namespace {
 
@@ -65,31 +84,10 @@ struct Edge {
   std::array<int, StateCount> points;
 };
 
-bool ValidLujvoRafsi(const PartRafsi& r, bool last) {
-  if (!SlotHoldsRafsi(r.Rafsi)) return false;
-  if (!last) return r.Form != FormCVCCV && r.Form != FormCCVCV;
-  return r.Form != FormCVC && r.Form != FormCVCC && r.Form != FormCCVC;
-}
-
-// The hyphen of junction j (from 0) of a tanru of count parts, by the rules
-// of ChooseHyphens before the test of a first CVC.
 char LujvoHyphen(const ClusterTables& tables, std::size_t j, std::size_t count, std::uint8_t formA,
                  const std::array<char, RafsiLetters>& a, std::uint8_t formB,
                  const std::array<char, RafsiLetters>& b) {
-  switch (formA) {
-    case FormCVC:
-      return InPairSet(tables.Probes.ForbiddenPairs, a[2], b[0]) ||
-                     InTripleSet(tables.Probes, a[2], b[0], b[1])
-                 ? 'y'
-                 : '\0';
-    case FormCVV:
-    case FormCVhV:
-      if (j == 0 && (count > 2 || formB != FormCCV)) return b[0] == 'r' ? 'n' : 'r';
-      return '\0';
-    case FormCVCC:
-    case FormCCVC: return 'y';
-    default: return '\0';
-  }
+  return HyphenAtJunction(tables, j, count, formA, a.data(), formB, b.data());
 }
 
 bool NameShaped(const ClusterTables& tables, const PartRafsi& r) {
@@ -242,7 +240,7 @@ void LongTanruFormer::Buffers::LujvoGraph(const ClusterTables& tables, std::span
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t k = 0; k < parts[i].size(); ++k) {
       const PartRafsi& r = parts[i][k];
-      if (ValidLujvoRafsi(r, i + 1 == n))
+      if (MayStandInLujvo(r, i + 1 == n))
         options.push_back(MakeOption(r.Rafsi, r.Form, static_cast<std::uint16_t>(k)));
     }
     EndPart();
@@ -441,7 +439,7 @@ bool SpellLujvoInto(const ClusterTables& tables, std::span<const TanruPart> part
   for (std::size_t i = 0; i < n; ++i) {
     if (choice[i] >= parts[i].size()) return false;
     const PartRafsi& r = parts[i][choice[i]];
-    if (!ValidLujvoRafsi(r, i + 1 == n)) return false;
+    if (!MayStandInLujvo(r, i + 1 == n)) return false;
     w.Parts[i] = LongWordPart{r.Rafsi, r.Form, choice[i], '\0'};
   }
   const auto letters = [&](std::size_t i) {

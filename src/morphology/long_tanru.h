@@ -39,6 +39,21 @@ using TanruPart = std::vector<PartRafsi>;
 // The five slots of a component, in slot order.
 TanruPart PartOfComponent(const TanruComponent& component);
 
+// Whether a part's rafsi may stand in a lujvo, as FormAllLujvo takes a slot:
+// it holds a rafsi, a five-letter form only at the end, a form that ends in
+// a consonant never there.
+inline bool MayStandInLujvo(const PartRafsi& rafsi, bool last) {
+  if (!SlotHoldsRafsi(rafsi.Rafsi)) return false;
+  if (!last) return rafsi.Form != FormCVCCV && rafsi.Form != FormCCVCV;
+  return rafsi.Form != FormCVC && rafsi.Form != FormCVCC && rafsi.Form != FormCCVC;
+}
+
+// The hyphen of junction j (from 0) of a tanru of count parts, by the rules
+// of ChooseHyphens before the test of a first CVC: the letters of the rafsi
+// on either side (NUL past their ends; a's third and b's first two are read).
+char HyphenAtJunction(const ClusterTables& tables, std::size_t j, std::size_t count, std::uint8_t formA,
+                      const char* a, std::uint8_t formB, const char* b);
+
 inline constexpr std::size_t DefaultListLength = MaxCandidates;
 
 struct LongWordPart {

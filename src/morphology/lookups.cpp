@@ -37,6 +37,15 @@ bool After(const PrefixedText& a, const PrefixedText& b) {
 bool After(std::string_view a, std::string_view b) { return CompareTexts(a, b) > 0; }
 bool After(std::uint64_t a, std::uint64_t b) { return a > b; }
 
+// The first eight bytes of a text as a PrefixedText's number.
+std::uint64_t PrefixOf(std::string_view text) {
+  std::uint64_t prefix = 0;
+  for (std::size_t k = 0; k < 8; ++k) {
+    prefix = prefix << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
+  }
+  return prefix;
+}
+
 // The one halving search over a table seen through keyAt(1..count), for
 // keys that compare as texts do.  It probes the last entry first and treats
 // tables of one and two entries on their own; which of several equal
@@ -117,6 +126,48 @@ std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword)
   return HalvingSearch(dictionary.Count(), Prefixed(first, keyword), [entries](unsigned i) {
     const Text20& k = entries[i - 1].Keyword;
     return Prefixed(k.Bytes().data(), k.view());
+  });
+}
+
+namespace {
+
+std::uint32_t HashOf(std::string_view text) {
+  std::uint32_t hash = 2166136261U;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
+}  // namespace
+
+KeywordSearch::KeywordSearch(const Dictionary& dictionary) : dictionary_(&dictionary) {
+  const std::vector<GismuEntry>& entries = dictionary.Entries;
+  prefixes_.reserve(entries.size());
+  for (const GismuEntry& e : entries) prefixes_.push_back(PrefixOf(e.Keyword.view()));
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (CompareTexts(entries[i - 1].Keyword.view(), entries[i].Keyword.view()) >= 0) return;
+  }
+  std::size_t size = 16;
+  while (size < 2 * entries.size()) size *= 2;
+  table_.assign(size, 0);
+  mask_ = size - 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t at = HashOf(entries[i].Keyword.view()) & mask_;
+    while (table_[at] != 0) at = (at + 1) & mask_;
+    table_[at] = static_cast<std::uint16_t>(i + 1);
+  }
+}
+
+std::int16_t KeywordSearch::Find(std::string_view keyword) const {
+  const std::vector<GismuEntry>& entries = dictionary_->Entries;
+  if (!table_.empty()) {
+    for (std::size_t at = HashOf(keyword) & mask_; table_[at] != 0; at = (at + 1) & mask_) {
+      if (entries[table_[at] - 1U].Keyword.view() == keyword) return static_cast<std::int16_t>(table_[at]);
+    }
+    return 0;
+  }
+  const std::uint64_t* prefixes = prefixes_.data();
+  return HalvingSearch(dictionary_->Count(), PrefixedText{PrefixOf(keyword), keyword}, [&](unsigned i) {
+    return PrefixedText{prefixes[i - 1], entries[i - 1].Keyword.view()};
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/short_string.h"
 #include "base/turn_error.h"
@@ -19,6 +20,27 @@ void ClearTanru(TanruRecord& tanru, CandidateList& candidates, std::uint8_t n);
 
 // 1-based position of an entry whose keyword equals the key exactly, or 0.
 std::int16_t FindKeyword(const Dictionary& dictionary, std::string_view keyword);
+
+// FindKeyword's answer, found faster.  Where the keywords strictly ascend
+// (as in every dictionary the converter makes), the halving search finds a
+// keyword exactly where it stands, so a hash table of the keywords gives
+// the same entry.  Elsewhere (a file out of order, or with a keyword twice)
+// the halving search itself runs, with each keyword's first eight bytes
+// kept as a number so that most probes compare one number instead of two
+// texts: the same probes, so the same entry.
+class KeywordSearch {
+ public:
+  // The dictionary must stay as it is while the search is used.
+  explicit KeywordSearch(const Dictionary& dictionary);
+  [[nodiscard]] std::int16_t Find(std::string_view keyword) const;
+  [[nodiscard]] bool Hashed() const { return !table_.empty(); }
+
+ private:
+  const Dictionary* dictionary_;
+  std::vector<std::uint64_t> prefixes_;  // of entry i at [i - 1]
+  std::vector<std::uint16_t> table_;     // entry numbers by hash, 0 for free
+  std::size_t mask_ = 0;
+};
 
 // 1-based position of an index item whose rafsi equals the key exactly, or 0.
 std::int16_t FindRafsi(const RafsiIndex& index, std::string_view rafsi);

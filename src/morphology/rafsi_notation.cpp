@@ -1,23 +1,9 @@
 #include "morphology/rafsi_notation.h"
 
-#include "morphology/rafsi_shapes.h"
+#include "base/text_utils.h"
+#include "morphology/rafsi_string.h"
 
 namespace kv {
-
-namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.push_back('"');
-  quoted.append(text);
-  quoted.push_back('"');
-  return quoted;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::vector<TanruPart> ParsedTanru::Parts() const {
   std::vector<TanruPart> parts;
@@ -49,7 +35,7 @@ ParsedTanru ParseTanruWords(const ClusterTables& tables, std::span<const std::st
     if (dashBefore) letters.remove_prefix(1);
     if (dashAfter) letters.remove_suffix(1);
     std::string rafsi;
-    for (const char c : letters) rafsi.push_back(Lower(c));
+    for (const char c : letters) rafsi.push_back(ToLower(c));
     if (rafsi.empty() || rafsi.size() > Text5::Capacity || rafsi.find('-') != std::string::npos) {
       parsed.Error = Quoted(word) + " is not a rafsi";
       return parsed;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "lexicon/dictionary.h"
 #include "morphology/word_letters.h"
 
 namespace kv {
+
+static_assert(FormOfShape(RafsiShape::CVC) == FormCVC && FormOfShape(RafsiShape::CVhV) == FormCVhV &&
+              FormOfShape(RafsiShape::CCVCV) == FormCCVCV);
 
 namespace {
 
@@ -30,8 +34,8 @@ bool Matches(std::string_view word, std::size_t pos, RafsiShape shape, const Clu
   const std::size_t length = ShapeLength(shape);
   if (pos + length > word.size()) return false;
   const std::string_view w = word.substr(pos, length);
-  const auto c = [&](std::size_t k) { return IsConsonant(w[k]); };
-  const auto v = [&](std::size_t k) { return IsVowel(w[k]); };
+  const auto c = [&](std::size_t k) { return IsLojbanConsonant(w[k]); };
+  const auto v = [&](std::size_t k) { return IsLojbanVowel(w[k]); };
   switch (shape) {
     case RafsiShape::CVC: return c(0) && v(1) && c(2);
     case RafsiShape::CCV: return c(0) && c(1) && v(2) && PairInitial(tables, w[0], w[1]);
@@ -52,7 +56,7 @@ bool Matches(std::string_view word, std::size_t pos, RafsiShape shape, const Clu
 JunctionFault CvcJunction(std::string_view word, std::size_t next, const ClusterTables& tables) {
   const char last = word[next - 1];
   if (!PairPermissible(tables, last, word[next])) return JunctionFault::ImpermissiblePair;
-  if (next + 1 < word.size() && IsConsonant(word[next + 1]) &&
+  if (next + 1 < word.size() && IsLojbanConsonant(word[next + 1]) &&
       TripleForbidden(tables, last, word[next], word[next + 1])) {
     return JunctionFault::ForbiddenTriple;
   }
@@ -95,11 +99,11 @@ struct Walker {
 
   void Junctions(RafsiShape shape, std::size_t after) {
     const char c = word[after];
-    const bool consonantFollows = after + 1 < word.size() && IsConsonant(word[after + 1]);
+    const bool consonantFollows = after + 1 < word.size() && IsLojbanConsonant(word[after + 1]);
     if (EndsInConsonant(shape)) {
       if (c == 'y') {
         if (consonantFollows) Next(after + 1, "y", JunctionFault::None);
-      } else if (IsConsonant(c)) {
+      } else if (IsLojbanConsonant(c)) {
         Next(after, "",
              IsFourLetter(shape) ? JunctionFault::LongRafsiWithoutY : CvcJunction(word, after, tables));
       }
@@ -113,7 +117,7 @@ struct Walker {
                                                             : JunctionFault::None;
       Next(after + 1, std::string(1, c), fault);
     }
-    if (IsConsonant(c)) Next(after, "", JunctionFault::None);
+    if (IsLojbanConsonant(c)) Next(after, "", JunctionFault::None);
   }
 };
 
@@ -183,6 +187,11 @@ bool ShapeOfRafsi(std::string_view text, const ClusterTables& tables, RafsiShape
   return false;
 }
 
+std::uint8_t FormOfLetters(const ClusterTables& tables, std::string_view letters) {
+  RafsiShape shape = RafsiShape::CVC;
+  return ShapeOfRafsi(letters, tables, shape) ? FormOfShape(shape) : std::uint8_t{FormEmpty};
+}
+
 int RafsiReading::FaultCount() const {
   return static_cast<int>(
       std::count_if(Faults.begin(), Faults.end(), [](JunctionFault f) { return f != JunctionFault::None; }));
@@ -212,7 +221,8 @@ std::vector<RequiredHyphen> RequiredHyphens(const std::vector<RafsiPiece>& piece
       case RafsiShape::CVC:
         if (!PairPermissible(tables, a.Text.back(), b.Text[0])) {
           hyphens[k] = {"y", HyphenReason::ImpermissiblePair};
-        } else if (IsConsonant(b.Text[1]) && TripleForbidden(tables, a.Text.back(), b.Text[0], b.Text[1])) {
+        } else if (IsLojbanConsonant(b.Text[1]) &&
+                   TripleForbidden(tables, a.Text.back(), b.Text[0], b.Text[1])) {
           hyphens[k] = {"y", HyphenReason::ForbiddenTriple};
         }
         break;

@@ -1,5 +1,6 @@
-// Reading a word as a string of rafsi with their hyphens, and the hyphens
-// the lujvo rules require between given rafsi.
+// The shapes of rafsi read off their letters, a word read as a string of
+// rafsi with their hyphens, and the hyphens the lujvo rules require between
+// given rafsi: the one reader of rafsi shapes that every word rule uses.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +22,17 @@ bool EndsInConsonant(RafsiShape shape);
 bool IsFourLetter(RafsiShape shape);
 bool IsFiveLetter(RafsiShape shape);
 
-// The shape of a text that is one rafsi as it stands, if it is one.
+// The dictionary's form code of a shape (FormCVC ... FormCCVCV).
+constexpr std::uint8_t FormOfShape(RafsiShape shape) { return static_cast<std::uint8_t>(shape) + 1; }
+
+// The shape of a text that is one rafsi as it stands, if it is one: small
+// lojban letters, a CCV, CCVC or CCVCV beginning with a permissible initial
+// pair, a CVCC or CVCCV with a pair in the middle that may stand inside a
+// word, a CVV holding ai, ei, oi or au.
 bool ShapeOfRafsi(std::string_view text, const ClusterTables& tables, RafsiShape& shape);
+
+// The same as a form code, or FormEmpty when the letters have no rafsi's shape.
+std::uint8_t FormOfLetters(const ClusterTables& tables, std::string_view letters);
 
 struct RafsiPiece {
   std::string Text;

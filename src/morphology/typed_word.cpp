@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "base/text_utils.h"
 #include "morphology/utf8_text.h"
+#include "morphology/word_letters.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::string_view LojbanLetters = "abcdefgijklmnoprstuvxyz";
-
-bool IsVowelLetter(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
-
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsTypedBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // The apostrophes that phones and word processors put in place of '.
 bool IsTypographicApostrophe(std::string_view character) {
@@ -25,8 +23,8 @@ std::string FaultMessage(std::string_view character) {
   if (character.size() > 1) return "is not a lojban letter";
   const char c = character[0];
   if (c >= '0' && c <= '9') return "is a digit: lojban writes numbers as words";
-  if (IsBlank(c)) return "is a blank: give one word at a time";
-  if (Folded(c) == 'q' || Folded(c) == 'w') return "is not a lojban letter";
+  if (IsTypedBlank(c)) return "is a blank: give one word at a time";
+  if (ToLower(c) == 'q' || ToLower(c) == 'w') return "is not a lojban letter";
   if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "is a control character";
   return "is not a lojban letter";
 }
@@ -75,8 +73,8 @@ TypedWord NormaliseTypedWord(std::string_view typed) {
   TypedWord word;
   std::size_t begin = 0;
   std::size_t end = typed.size();
-  while (begin < end && IsBlank(typed[begin])) ++begin;
-  while (end > begin && IsBlank(typed[end - 1])) --end;
+  while (begin < end && IsTypedBlank(typed[begin])) ++begin;
+  while (end > begin && IsTypedBlank(typed[end - 1])) --end;
 
   std::size_t offset = begin;
   while (offset < end) {
@@ -87,9 +85,9 @@ TypedWord NormaliseTypedWord(std::string_view typed) {
     if (character == "'" || IsTypographicApostrophe(character)) {
       word.Text.push_back('\'');
       word.From.push_back(at);
-    } else if (character.size() == 1 && Folded(c) == 'h') {
-      const bool vowelBefore = !word.Text.empty() && IsVowelLetter(word.Text.back());
-      const bool vowelAfter = offset < end && IsVowelLetter(Folded(typed[offset]));
+    } else if (character.size() == 1 && ToLower(c) == 'h') {
+      const bool vowelBefore = !word.Text.empty() && IsVowelOrY(word.Text.back());
+      const bool vowelAfter = offset < end && IsVowelOrY(ToLower(typed[offset]));
       if (vowelBefore && vowelAfter) {
         word.Text.push_back('\'');
         word.From.push_back(at);
@@ -97,9 +95,9 @@ TypedWord NormaliseTypedWord(std::string_view typed) {
         word.Faults.push_back(
             {at, Utf8Column(typed, at), std::string(character), "stands for ' only between two vowels"});
       }
-    } else if (character.size() == 1 && LojbanLetters.find(Folded(c)) != std::string_view::npos) {
-      if (Folded(c) != c) word.Capitals.push_back(word.Text.size());
-      word.Text.push_back(Folded(c));
+    } else if (character.size() == 1 && IsLojbanLetter(ToLower(c))) {
+      if (ToLower(c) != c) word.Capitals.push_back(word.Text.size());
+      word.Text.push_back(ToLower(c));
       word.From.push_back(at);
     } else if (c == '.') {
       word.Text.push_back('.');

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "base/text_utils.h"
 #include "morphology/rafsi_string.h"
 #include "morphology/word_letters.h"
 
@@ -19,7 +20,7 @@ bool HasBreak(const Breaks& breaks, std::size_t offset) {
 
 bool HasConsonantPair(std::string_view w) {
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
-    if (IsConsonant(w[k]) && IsConsonant(w[k + 1])) return true;
+    if (IsLojbanConsonant(w[k]) && IsLojbanConsonant(w[k + 1])) return true;
   }
   return false;
 }
@@ -33,8 +34,6 @@ bool HasClusterIgnoringY(std::string_view w) {
   }
   return HasConsonantPair(letters);
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string JoinWords(const std::vector<std::string>& words) {
   std::string text;
@@ -53,7 +52,7 @@ WordProblem WholeProblem(std::string rule, std::string message) {
 // The letter classes of a text: C, V, y and ', as the book writes shapes.
 std::string ShapeOfLetters(std::string_view text) {
   std::string shape;
-  for (const char c : text) shape.push_back(IsConsonant(c) ? 'C' : IsVowel(c) ? 'V' : c);
+  for (const char c : text) shape.push_back(IsLojbanConsonant(c) ? 'C' : IsLojbanVowel(c) ? 'V' : c);
   return shape;
 }
 
@@ -77,9 +76,10 @@ std::vector<CmavoPiece> CmavoPieces(std::string_view w) {
     }
     // A vowel after a letter word such as cy begins a cmavo of its own.
     const bool afterLetterWord = !pieces.empty() && pieces.back().Text.size() == 2 &&
-                                 IsConsonant(pieces.back().Text[0]) && pieces.back().Text[1] == 'y' &&
-                                 IsVowel(w[k]);
-    if (pieces.empty() || pause || IsConsonant(w[k]) || afterLetterWord) pieces.push_back({"", k, pause});
+                                 IsLojbanConsonant(pieces.back().Text[0]) && pieces.back().Text[1] == 'y' &&
+                                 IsLojbanVowel(w[k]);
+    if (pieces.empty() || pause || IsLojbanConsonant(w[k]) || afterLetterWord)
+      pieces.push_back({"", k, pause});
     pieces.back().Text.push_back(w[k]);
     pause = false;
   }
@@ -87,10 +87,10 @@ std::vector<CmavoPiece> CmavoPieces(std::string_view w) {
 }
 
 bool IsLetterWord(std::string_view piece) {
-  return piece.size() == 2 && IsConsonant(piece[0]) && piece[1] == 'y';
+  return piece.size() == 2 && IsLojbanConsonant(piece[0]) && piece[1] == 'y';
 }
 
-bool StartsWithVowel(std::string_view piece) { return !piece.empty() && !IsConsonant(piece[0]); }
+bool StartsWithVowel(std::string_view piece) { return !piece.empty() && !IsLojbanConsonant(piece[0]); }
 
 // The vowels of one syllable of a cmavo, a fu'ivla or a name: one vowel,
 // or two that may share a syllable in that kind of word.
@@ -157,7 +157,7 @@ struct CmavoReading {
 void CheckCmavoVowels(const CmavoPiece& piece, const Breaks& breaks, CmavoReading& reading,
                       std::string& out) {
   const std::string_view text = piece.Text;
-  const std::size_t lead = IsConsonant(text[0]) ? 1 : 0;
+  const std::size_t lead = IsLojbanConsonant(text[0]) ? 1 : 0;
   const std::string_view vowels = text.substr(lead);
   out.append(text.substr(0, lead));
   if (vowels.find('y') != std::string_view::npos) {
@@ -176,7 +176,8 @@ void CheckCmavoVowels(const CmavoPiece& piece, const Breaks& breaks, CmavoReadin
       VowelRunProblems(vowels, piece.Start + lead, breaks, false, "a cmavo", &mended, '.');
   reading.problems.insert(reading.problems.end(), problems.begin(), problems.end());
   out += mended;
-  const auto vowelCount = std::count_if(vowels.begin(), vowels.end(), [](char c) { return IsVowel(c); });
+  const auto vowelCount =
+      std::count_if(vowels.begin(), vowels.end(), [](char c) { return IsLojbanVowel(c); });
   if (vowelCount >= 3 || (lead == 1 && text[0] == 'x' && vowelCount == 2)) reading.experimental = true;
 }
 
@@ -283,7 +284,7 @@ bool Analyser::ValidLujvo(const std::string& w) {
 }
 
 bool Analyser::ValidBrivla(const std::string& w) {
-  if (w.size() < 3 || !IsVowel(w.back()) || !HasClusterIgnoringY(w)) return false;
+  if (w.size() < 3 || !IsLojbanVowel(w.back()) || !HasClusterIgnoringY(w)) return false;
   const auto known = brivla_.find(w);
   if (known != brivla_.end()) return known->second;
   const std::string shape = ShapeOfLetters(w);
@@ -307,9 +308,9 @@ bool Analyser::ValidBrivla(const std::string& w) {
 // only cmavo can stand before it.
 bool Analyser::ReadsAsWords(const std::string& w, std::size_t from, bool afterLetterWord,
                             std::vector<std::string>* words) {
-  if (from >= w.size() || !IsConsonant(w[from])) return false;
+  if (from >= w.size() || !IsLojbanConsonant(w[from])) return false;
   // Every word that begins with two consonants begins with a pair that may.
-  if (from + 1 < w.size() && IsConsonant(w[from + 1]) && !PairInitial(tables_, w[from], w[from + 1]))
+  if (from + 1 < w.size() && IsLojbanConsonant(w[from + 1]) && !PairInitial(tables_, w[from], w[from + 1]))
     return false;
   const std::pair<std::string, bool> key{w.substr(from), afterLetterWord};
   const auto known = streams_.find(key);
@@ -319,9 +320,9 @@ bool Analyser::ReadsAsWords(const std::string& w, std::size_t from, bool afterLe
   }
   std::vector<std::string> found;
   // A cmavo: the consonant and the vowels up to the next consonant.
-  if (from + 1 < w.size() && !IsConsonant(w[from + 1])) {
+  if (from + 1 < w.size() && !IsLojbanConsonant(w[from + 1])) {
     std::size_t end = from + 1;
-    while (end < w.size() && !IsConsonant(w[end])) ++end;
+    while (end < w.size() && !IsLojbanConsonant(w[end])) ++end;
     const std::string piece = w.substr(from, end - from);
     const bool letterWord = IsLetterWord(piece);
     std::vector<std::string> rest;
@@ -340,9 +341,9 @@ bool Analyser::ReadsAsWords(const std::string& w, std::size_t from, bool afterLe
 // A brivla falls apart when its first letters are a cmavo and the rest
 // reads as words: "to" + "smabru", "sai" + "sarji", "lo" + "spageti".
 bool Analyser::FallsApart(const std::string& w, std::vector<std::string>* words) {
-  if (w.size() < 2 || (IsConsonant(w[0]) && IsConsonant(w[1]))) return false;
+  if (w.size() < 2 || (IsLojbanConsonant(w[0]) && IsLojbanConsonant(w[1]))) return false;
   std::size_t end = 1;
-  while (end < w.size() && !IsConsonant(w[end])) ++end;
+  while (end < w.size() && !IsLojbanConsonant(w[end])) ++end;
   const std::string first = w.substr(0, end);
   std::vector<std::string> rest;
   if (end == w.size() || !ValidCmavo(first) || !ReadsAsWords(w, end, IsLetterWord(first), &rest))
@@ -357,7 +358,7 @@ bool Analyser::FallsApart(const std::string& w, std::vector<std::string>* words)
 // With a CV cmavo in front, a fu'ivla must not read as a lujvo: "pa" +
 // "slinku'i" would be the lujvo pas-lin-ku'i.
 bool Analyser::Slinkuhi(const std::string& w) const {
-  if (w.empty() || !IsConsonant(w[0])) return false;
+  if (w.empty() || !IsLojbanConsonant(w[0])) return false;
   return !ReadRafsiString("pa" + w, tables_, RafsiStringEnd::Vowel, false).empty();
 }
 
@@ -378,14 +379,14 @@ std::vector<WordProblem> Analyser::FuhivlaProblems(const std::string& w, const B
   if (y == std::string::npos) problems.insert(problems.end(), vowels.begin(), vowels.end());
   if (done()) return problems;
   std::size_t lead = 0;  // the consonants the word begins with
-  while (lead < w.size() && IsConsonant(w[lead])) ++lead;
+  while (lead < w.size() && IsLojbanConsonant(w[lead])) ++lead;
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
-    if (!IsConsonant(w[k]) || !IsConsonant(w[k + 1])) continue;
+    if (!IsLojbanConsonant(w[k]) || !IsLojbanConsonant(w[k + 1])) continue;
     const std::string pair = w.substr(k, 2);
     if (!PairPermissible(tables_, w[k], w[k + 1])) {
       problems.push_back(
           Problem("impermissible-cluster", Quoted(pair) + " may not stand together in any word", k));
-    } else if (k + 2 < w.size() && IsConsonant(w[k + 2]) &&
+    } else if (k + 2 < w.size() && IsLojbanConsonant(w[k + 2]) &&
                TripleForbidden(tables_, w[k], w[k + 1], w[k + 2])) {
       problems.push_back(Problem("impermissible-cluster",
                                  Quoted(w.substr(k, 3)) + " may not stand together in any word", k));
@@ -466,14 +467,14 @@ void Analyser::AnalyseName(WordAnalysis& a, const Breaks& breaks) {
   std::string mended;
   for (std::size_t k = 0; k < withApostrophes.size(); ++k) {
     mended.push_back(withApostrophes[k]);
-    if (k + 1 < withApostrophes.size() && IsConsonant(withApostrophes[k]) &&
-        IsConsonant(withApostrophes[k + 1]) &&
+    if (k + 1 < withApostrophes.size() && IsLojbanConsonant(withApostrophes[k]) &&
+        IsLojbanConsonant(withApostrophes[k + 1]) &&
         !PairPermissible(tables_, withApostrophes[k], withApostrophes[k + 1])) {
       mended.push_back('y');
     }
   }
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
-    if (IsConsonant(w[k]) && IsConsonant(w[k + 1]) && !PairPermissible(tables_, w[k], w[k + 1])) {
+    if (IsLojbanConsonant(w[k]) && IsLojbanConsonant(w[k + 1]) && !PairPermissible(tables_, w[k], w[k + 1])) {
       problems.push_back(
           Problem("impermissible-cluster",
                   Quoted(w.substr(k, 2)) + " may not stand together: a name puts y between them", k));
@@ -482,7 +483,7 @@ void Analyser::AnalyseName(WordAnalysis& a, const Breaks& breaks) {
   if (!options_.namesMayHoldLa) {
     std::string out;
     for (std::size_t k = 0; k < mended.size(); ++k) {
-      const bool free = k == 0 || !IsConsonant(mended[k - 1]);
+      const bool free = k == 0 || !IsLojbanConsonant(mended[k - 1]);
       const std::string_view rest = std::string_view(mended).substr(k);
       if (free && rest.substr(0, 3) == "lai") {
         out += "ly'i";
@@ -498,7 +499,7 @@ void Analyser::AnalyseName(WordAnalysis& a, const Breaks& breaks) {
       }
     }
     for (std::size_t k = 0; k < w.size(); ++k) {
-      if (k > 0 && IsConsonant(w[k - 1])) continue;
+      if (k > 0 && IsLojbanConsonant(w[k - 1])) continue;
       const std::string_view rest = std::string_view(w).substr(k);
       std::string found;
       if (rest.substr(0, 3) == "lai" || rest.substr(0, 3) == "doi") {
@@ -526,8 +527,20 @@ void Analyser::AnalyseName(WordAnalysis& a, const Breaks& breaks) {
     return;
   }
   a.Kind = WordKind::Cmevla;
-  const std::vector<RafsiReading> readings =
-      ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, false, breaks);
+  std::vector<RafsiReading> readings = ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, false, breaks);
+  if (readings.empty()) {
+    // A name is held only to its consonant pairs: the three consonants a
+    // lujvo may not hold (ndj, ndz, ntc, nts) may stand at a junction.
+    for (RafsiReading& r : ReadRafsiString(w, tables_, RafsiStringEnd::Consonant, true, breaks)) {
+      const bool onlyTriples = std::all_of(r.Faults.begin(), r.Faults.end(), [](JunctionFault f) {
+        return f == JunctionFault::None || f == JunctionFault::ForbiddenTriple;
+      });
+      if (onlyTriples) {
+        readings.push_back(std::move(r));
+        break;
+      }
+    }
+  }
   if (!readings.empty()) {
     const std::vector<RafsiPiece>& pieces = readings.front().Pieces;
     if (pieces.size() >= 2 || !WordOf(pieces.front().Text).empty()) {
@@ -676,7 +689,7 @@ void Analyser::AnalyseBrivla(WordAnalysis& a, const Breaks& breaks) {
         a.Notes.push_back("of the form of a gismu, but no gismu of the dictionary");
       return;
     }
-    const std::size_t at = IsConsonant(w[1]) ? 0 : 2;
+    const std::size_t at = IsLojbanConsonant(w[1]) ? 0 : 2;
     const std::string pair = w.substr(at, 2);
     if (at == 0) {
       a.Problems.push_back(Problem("initial-cluster", Quoted(pair) + " may not begin a word", 0));
@@ -755,7 +768,7 @@ bool Analyser::AnalysePaused(WordAnalysis& a, const Breaks& breaks) {
     }
   }
   const bool allCmavo = std::all_of(segments.begin(), segments.end(), [](const std::string& s) {
-    return !HasConsonantPair(s) && !IsConsonant(s.back());
+    return !HasConsonantPair(s) && !IsLojbanConsonant(s.back());
   });
   if (allCmavo) {
     AnalyseCmavo(a, breaks);
@@ -804,7 +817,7 @@ WordAnalysis Analyser::Analyse(const TypedWord& typed) {
   RafsiShape shape{};
   const bool rafsiForm = ShapeOfRafsi(w, tables_, shape) && !IsFiveLetter(shape);
   if (rafsiForm) a.RafsiOf = WordOf(w);
-  if (IsConsonant(w.back())) {
+  if (IsLojbanConsonant(w.back())) {
     AnalyseName(a, typed.SyllableBreaks);
   } else if (HasConsonantPair(w)) {
     AnalyseBrivla(a, typed.SyllableBreaks);

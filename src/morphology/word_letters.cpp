@@ -27,7 +27,7 @@ bool ClusterInFirstFive(std::string_view word) {
     if (letters.size() == 5) break;
   }
   for (std::size_t k = 0; k + 1 < letters.size(); ++k) {
-    if (IsConsonant(letters[k]) && IsConsonant(letters[k + 1])) return true;
+    if (IsLojbanConsonant(letters[k]) && IsLojbanConsonant(letters[k + 1])) return true;
   }
   return false;
 }

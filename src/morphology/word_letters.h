@@ -9,10 +9,13 @@
 
 namespace kv {
 
-// a e i o u: y is a vowel of its own that the rules mostly set apart.
-constexpr bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
-constexpr bool IsVowelOrY(char c) { return IsVowel(c) || c == 'y'; }
-constexpr bool IsConsonant(char c) {
+// a e i o u, small letters only: y is a vowel of its own that the rules
+// mostly set apart.  (base/text_utils.h's IsVowel takes capitals too, for
+// the engine that reads words as typed.)
+constexpr bool IsLojbanVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+constexpr bool IsVowelOrY(char c) { return IsLojbanVowel(c) || c == 'y'; }
+// b c d f g j k l m n p r s t v x z, small letters only.
+constexpr bool IsLojbanConsonant(char c) {
   switch (c) {
     case 'b':
     case 'c':
@@ -35,6 +38,9 @@ constexpr bool IsConsonant(char c) {
   }
 }
 
+// The 23 small letters a lojban word is written with (y among them; no h, q, w).
+constexpr bool IsLojbanLetter(char c) { return IsVowelOrY(c) || IsLojbanConsonant(c); }
+
 // ai ei oi au: the only two vowels that may share a syllable in a gismu or
 // a lujvo.
 constexpr bool IsDiphthong(char a, char b) {
@@ -43,7 +49,7 @@ constexpr bool IsDiphthong(char a, char b) {
 
 // i or u before a vowel (ia ... uu): the further pairs of cmavo, fu'ivla
 // and names.
-constexpr bool IsGlidePair(char a, char b) { return (a == 'i' || a == 'u') && IsVowel(b); }
+constexpr bool IsGlidePair(char a, char b) { return (a == 'i' || a == 'u') && IsLojbanVowel(b); }
 
 // Two consonants that may stand together inside a word.
 bool PairPermissible(const ClusterTables& tables, char a, char b);

@@ -118,8 +118,10 @@ words::Result<PageEngine> PageEngine::Open(const std::string& dictionaryPath,
 const std::string& PageEngine::Split(std::string_view word) {
   JsonText json(out_);
   json.BeginObject().Key("word").String(TrimBlanks(word));
-  if (const std::optional<words::Error> error = engine_.Split(word, split_)) {
-    json.Key("error").String(error->message).EndObject();
+  const std::optional<words::Error> error = engine_.Split(word, split_);
+  // A name made of rafsi is read back into them, as the CLI does, and said to be a name.
+  if (error && !(split_.kind == words::Kind::Cmevla && !split_.lujvo.parts.empty())) {
+    json.Key("error").String(words::RefusalMessage(*error, split_)).EndObject();
     return out_;
   }
   json.Key("lujvo").BeginObject();

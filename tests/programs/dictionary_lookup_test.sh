@@ -101,7 +101,7 @@ expect_refused "a missing KORVANTELIX_DICT" 2 "korvantelix-cli: $work/none.eng: 
 korvantelix-cli: looked for the dictionary in:
   $work/none.eng (KORVANTELIX_DICT)" KORVANTELIX_DICT="$work/none.eng" --
 expect_refused "--dict with --cmavo" 2 "korvantelix-cli: --dict and --cmavo cannot go together
-$("$cli" --help | sed -n '1,3p')" -- --cmavo --dict "$work/named.eng"
+$("$cli" --help | sed '/--help | --version$/q')" -- --cmavo --dict "$work/named.eng"
 
 # --- the full-screen program takes the same road ---------------------------------
 # The variable's copy is read: choice 4 shows its keyword for gerzda.

@@ -128,7 +128,7 @@ failures=$((failures + $(grep -c '^FAIL' "$work/gismu_report")))
 
 # --- the default dictionary, found as a user's run finds it ---
 # Every one-word lujvo of the list (the word before its first ":" or "#",
-# once) splits, but the three that no lujvo rule builds from their rafsi.
+# once) splits, but the two that no lujvo rule builds from their rafsi.
 awk -F'[:#]' '{ w = $1; gsub(/^ +| +$/, "", w) } w != "" && w !~ / / && !(w in seen) { seen[w] = 1; print w }' \
   "$list" >"$work/one_word"
 one_word=$(wc -l <"$work/one_word")
@@ -136,8 +136,7 @@ mkdir "$work/empty"
 (cd "$work/empty" && env -u KORVANTELIX_DICT "$cli" split) <"$work/one_word" >"$work/by_default"
 expect_eq "the default dictionary: one line a word" "$(wc -l <"$work/by_default")" "$one_word"
 expect_eq "the default dictionary: the words that do not split" "$(grep $'\terror\t' "$work/by_default")" \
-  "ki'orgratretrefrinynidysnidu${tab}error${tab}Too many rafsi; maximum is 6
-maicpukai${tab}error${tab}Invalid form for lujvo
+  "maicpukai${tab}error${tab}Invalid form for lujvo
 natmyrgu'e${tab}error${tab}Cannot break into rafsi; not gismu in final position"
 (cd "$work/empty" && env -u KORVANTELIX_DICT "$cli" split) <"$work/words" >"$work/by_default_too"
 checks=$((checks + 1))
