@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!error.ErrorFlag && asTheModeTakesThem) {
     Require(made.Ok(), "the surface forms the lujvo of a tanru of keywords the mode forms");
     const kv::words::Ranking& ranking = made.Value();
-    Require(ranking.formed == static_cast<std::uint64_t>(lujvoFormedCount), "the surface counts as many lujvo as the mode");
+    Require(ranking.formed == static_cast<std::uint64_t>(lujvoFormedCount),
+            "the surface counts as many lujvo as the mode");
     Require(ranking.lujvo.size() == static_cast<std::size_t>(candidates.Count), "the surface lists as many");
     for (int i = 1; i <= candidates.Count; ++i) {
       const kv::words::Lujvo& l = ranking.lujvo[static_cast<std::size_t>(i - 1)];

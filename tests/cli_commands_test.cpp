@@ -253,9 +253,10 @@ TEST(CliMake, TakesRafsiNamesAndListsOfAnyLength) {
   EXPECT_EQ(seven.status, 0);
   EXPECT_EQ(seven.out, "# 32\nki'orgratretrefrinynidysnidu\t5099\n");
   // The explained and JSON styles take the same options.
-  EXPECT_TRUE(WithDict({"make", "--explain", "-n", "1", "-lat-", "kerlo"})
-                  .out.starts_with("# 1\nlatkerlo\t24563\tlat(CVC) kerlo(CVCCV)\tlength 8: 24000 + apostrophes "
-                                   "0: 0 + hyphens 0: 500 + rafsi forms 6: 60 + vowels 3: 3 = 24563\tunlisted\n# "));
+  EXPECT_TRUE(
+      WithDict({"make", "--explain", "-n", "1", "-lat-", "kerlo"})
+          .out.starts_with("# 1\nlatkerlo\t24563\tlat(CVC) kerlo(CVCCV)\tlength 8: 24000 + apostrophes "
+                           "0: 0 + hyphens 0: 500 + rafsi forms 6: 60 + vowels 3: 3 = 24563\tunlisted\n# "));
   const nlohmann::ordered_json json =
       nlohmann::ordered_json::parse(WithDict({"--json", "make", "--cmevla", "-n", "1", "mlatu"}).out);
   EXPECT_EQ(json["count"], 2);

@@ -108,10 +108,10 @@ TEST(ReadOptions, ReadsTheOptionsOfEachCommand) {
       read = "usage: " + o.problem;
     } else {
       read = std::string("run ") +
-             (o.command == Command::Split  ? "split"
-              : o.command == Command::Make ? "make"
+             (o.command == Command::Split   ? "split"
+              : o.command == Command::Make  ? "make"
               : o.command == Command::Check ? "check"
-                                           : "define") +
+                                            : "define") +
              (o.style == Style::Json ? " json" : " text");
       if (o.list != 32) read += " list=" + std::to_string(o.list);
       if (o.all) read += " all";

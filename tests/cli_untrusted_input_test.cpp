@@ -141,7 +141,8 @@ TEST(CliUntrustedInput, ControlBytesAreShownEscaped) {
       {{"make", "do\x1b[31mg", "nest"}, "", "# error\tCannot find \"DO\\x1b[31MG\" in the dictionary\n"},
       {{"--json", "split", "ab\x1b]0;PWNED"},
        "",
-       "{\"word\":\"ab\\u001b]0;PWNED\",\"error\":\"\\\"\\u001b\\\" (character 3) is a control character\"}\n"},
+       "{\"word\":\"ab\\u001b]0;PWNED\",\"error\":\"\\\"\\u001b\\\" (character 3) is a control "
+       "character\"}\n"},
       // A keyword of the dictionary.
       {{"split", "gerzda"}, "", "gerzda\tger zda\tDO\\x07G\\x1b[2J + NEST\tgerku + zdani\n"},
   };

@@ -208,21 +208,24 @@ int Run(std::span<const std::string_view> arguments, ByteSource& input, Output& 
   // Only what reads the glossary pays for it.
   if (ReadsGlossary(options) && !UseGlossary(options, location, engine, errors)) return ExitUsage;
   engine.SetRules({.bookNames = options.bookNames});
-  Session session{engine, options.style, options.listed || options.style == Style::Explain, out, {}, {}, {},
-                  {}, {}, {}, {}};
+  Session session{
+      engine, options.style, options.listed || options.style == Style::Explain, out, {}, {}, {}, {}, {}, {},
+      {}};
   session.splitOptions.compareBest = options.best;
   // Text names the rafsi only; the forms and terms are for JSON, the
   // explained style and define.
   session.splitOptions.details = options.style != Style::Text;
-  session.makeOptions = {
-      .list = options.list, .all = options.all, .cmevla = options.cmevla, .details = options.style != Style::Text};
+  session.makeOptions = {.list = options.list,
+                         .all = options.all,
+                         .cmevla = options.cmevla,
+                         .details = options.style != Style::Text};
   bool allAccepted = true;
   auto tooLong = [](std::string_view w) { return w.size() > MaxInputLineBytes; };
   if (!options.words.empty()) {
     if (command != Command::Make) {
       for (const std::string_view w : options.words) {
-        const bool ok =
-            tooLong(w) ? RefuseTooLong(session, command != Command::Make, w, w.size()) : OneWord(session, command, w);
+        const bool ok = tooLong(w) ? RefuseTooLong(session, command != Command::Make, w, w.size())
+                                   : OneWord(session, command, w);
         allAccepted = ok && allAccepted;
       }
     } else if (const auto longest = std::find_if(options.words.begin(), options.words.end(), tooLong);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/text_utils.h"
-
 #include "base/visible_text.h"
 
 namespace kv::cli {

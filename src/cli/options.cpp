@@ -230,10 +230,10 @@ Options ReadOptions(std::span<const std::string_view> arguments) {
   const DictionarySearch& search = options.search;
   if (search.named && search.named->empty()) return refuse(std::string(DictNeedsName));
   if (search.named && search.cmavo) return refuse("--dict and --cmavo cannot go together");
-  options.command = *command == "split"  ? Command::Split
-                    : *command == "make" ? Command::Make
-                    : *command == "check"  ? Command::Check
-                                           : Command::Define;
+  options.command = *command == "split"   ? Command::Split
+                    : *command == "make"  ? Command::Make
+                    : *command == "check" ? Command::Check
+                                          : Command::Define;
   if (explain && (options.command == Command::Define || options.command == Command::Check || json)) {
     return refuse("--explain goes with split and make, and not with --json");
   }

@@ -561,7 +561,6 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
   return std::nullopt;
 }
 
-
 // The rafsi a split was refused for: "Cannot find \"nun\" ..." -> nun.
 [[gnu::cold]] std::string MissingRafsi(std::string_view message) {
   const std::size_t open = message.find('"');
@@ -651,8 +650,10 @@ std::string RefusalMessage(const Error& error, const SplitWord& refused) {
   // A lone rafsi is named by the engine itself; the translate mode's
   // messages do not say what a word is.
   if (!otherKind || error.message.starts_with(Quoted(refused.letters) + " is ")) return error.message;
-  std::string message = Quoted(refused.letters) + " is " + std::string(KindPhrase(refused.kind)) + ", not a lujvo";
-  if (!refused.rafsiOf.empty()) message += ", and a rafsi of " + refused.rafsiOf + ": a lujvo has two rafsi or more";
+  std::string message =
+      Quoted(refused.letters) + " is " + std::string(KindPhrase(refused.kind)) + ", not a lujvo";
+  if (!refused.rafsiOf.empty())
+    message += ", and a rafsi of " + refused.rafsiOf + ": a lujvo has two rafsi or more";
   return message;
 }
 
