@@ -1,5 +1,7 @@
 #include "web/page_engine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/text_utils.h"
@@ -142,7 +144,9 @@ const std::string& PageEngine::Make(std::string_view tanru) {
   }
   json.Key("tanru");
   WriteTanru(json, ranking_.tanru);
-  json.Key("formed").Number(ranking_.formed).Key("lujvo").BeginArray();
+  // A count past what a signed number holds stays at its largest.
+  const auto formed = static_cast<long long>(std::min<std::uint64_t>(ranking_.formed, INT64_MAX));
+  json.Key("formed").Number(formed).Key("lujvo").BeginArray();
   for (const words::Lujvo& lujvo : ranking_.lujvo) {
     json.BeginObject();
     WriteLujvo(json, lujvo);

@@ -637,8 +637,10 @@ std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, Spli
   into.lujvo.listings.clear();
   std::optional<Error> error = SplitWithoutMeanings(s, given, into, options);
   if (error) {
-    if (error->message.starts_with("Cannot find \""))
-      error->message = WithCmavoHint(std::move(error->message), MissingRafsi(error->message), true);
+    if (error->message.starts_with("Cannot find \"")) {
+      const std::string rafsi = MissingRafsi(error->message);
+      error->message = WithCmavoHint(std::move(error->message), rafsi, true);
+    }
     return error;
   }
   if (s.glossary) FillListings(&*s.glossary, into.lujvo.word, into.lujvo.listings);

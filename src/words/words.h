@@ -263,14 +263,14 @@ class Engine {
   // The same into a result of the caller's, whose buffers are reused; the
   // error, or nothing when the word was split (see SplitWord for what it
   // holds of a word refused).
-  std::optional<Error> Split(std::string_view word, SplitWord& into, SplitOptions options = {});
+  std::optional<Error> Split(std::string_view given, SplitWord& into, SplitOptions options = {});
 
   // What kind of lojban word a text of at most MaxCheckLetters characters
   // is, as people type it: curly and modifier apostrophes (’ ‘ ʼ) and h
   // between vowels read as ', capitals folded, pauses (.) at either end
   // taken off.  Its parts, and for what is no word the rules it breaks and
   // a mended form.  Needs the engine opened for split.
-  Result<Checked> Check(std::string_view word);
+  Result<Checked> Check(std::string_view given);
   static constexpr std::size_t MaxCheckLetters = 200;
 
   // A tanru of any number of words (two at least, one for names), each an
@@ -280,10 +280,10 @@ class Engine {
   // gismu is the keyword.
   Result<Ranking> Make(std::span<const std::string_view> words, const MakeOptions& options = {});
   Result<Ranking> Make(std::initializer_list<std::string_view> words, const MakeOptions& options = {});
-  std::optional<Error> Make(std::span<const std::string_view> words, Ranking& into,
+  std::optional<Error> Make(std::span<const std::string_view> given, Ranking& into,
                             const MakeOptions& options = {});
   // The texts and scores only (MakeOptions::details has no say here).
-  std::optional<Error> Make(std::span<const std::string_view> words, RankedWords& into,
+  std::optional<Error> Make(std::span<const std::string_view> given, RankedWords& into,
                             const MakeOptions& options = {});
 
   // Reads a glossary (GLOSSARY.ENG's format): from then on Split and Make
