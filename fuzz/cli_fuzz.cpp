@@ -88,6 +88,13 @@ Answers Read(std::string_view output, bool make, bool json, bool explain) {
     CheckTextLine(line);
     const std::size_t tabs = Tabs(line);
     if (!make) {
+      // A note on the word before it (its canonical form, that it is a
+      // name or a gismu): WORD, note, the note; a word holds no TAB.
+      const std::size_t tab = line.find('\t');
+      if (tab != std::string_view::npos && line.substr(tab).starts_with("\tnote\t")) {
+        Require(tabs == 2U, "a note has the word, note and its text, and no more");
+        continue;
+      }
       const bool error = line.find("\terror\t") != std::string_view::npos;
       Require(tabs == (error ? 2U : 3U), "a split line has its fields and no more");
       ++answers.all;
