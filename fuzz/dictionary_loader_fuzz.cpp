@@ -129,8 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The surface reads a word in small letters and without the blanks around it.
   const bool asTheEngineReadsIt = word.size() <= kv::Text80::Capacity && word == kv::TrimBlanks(word) &&
                                   word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-  if (asTheEngineReadsIt) {
-    Require(splitWord.Ok() == !error.ErrorFlag, "the surface's split accepts what the engine's does");
+  // The surface also splits words the engine refuses: a hyphen not needed,
+  // a name made of rafsi; and it refuses one rafsi alone unless it is a
+  // gismu, which the engine takes for a lujvo of one part.
+  if (asTheEngineReadsIt && !error.ErrorFlag && work.Tanru.Count >= 2) {
+    Require(splitWord.Ok(), "the surface's split accepts what the engine's does");
+  }
+  if (asTheEngineReadsIt && error.ErrorFlag && splitWord.Ok()) {
+    Require(!splitWord.Value().canonical || splitWord.Value().kind != kv::words::Kind::Lujvo ||
+                splitWord.Value().tanru.size() > kv::MaxTanruComponents,
+            "what the surface splits beyond the engine is not canonical, another kind or long");
   }
   const std::string_view keywords[] = {first.Keyword.view(), second.Keyword.view()};
   const kv::words::Result<kv::words::Ranking> made = make.Value().Make(keywords);

@@ -123,6 +123,9 @@ TEST(Check, EveryMendOfEveryRuleIsAWordOfItsKind) {
       {"cyibu", "pause-needed", "cy.ibu", Kind::CmavoCompound},
       {"ger'zda", "apostrophe", "gerzda", Kind::Lujvo},
       {"'a", "apostrophe", "a", Kind::Cmavo},
+      // Its mend tried begins with a pause, which parts off no letters.
+      {"'.b'oA", "apostrophe", ""},
+      {"'..bo", "apostrophe", ".bo", Kind::Cmavo},
       // No mend is offered for these: slinku'i as rafsi (sli-n-ku'i) would
       // be a lujvo of rafsi no word of the dictionary has.
       {"slinku'i", "slinkuhi", ""},

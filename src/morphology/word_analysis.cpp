@@ -763,13 +763,15 @@ bool Analyser::AnalysePaused(WordAnalysis& a, const Breaks& breaks) {
   std::size_t start = 0;
   for (std::size_t k = 0; k <= a.Word.size(); ++k) {
     if (k == a.Word.size() || a.Word[k] == '.') {
-      segments.push_back(a.Word.substr(start, k - start));
+      // Pauses next to each other, or at an end, part no letters.
+      if (k > start) segments.push_back(a.Word.substr(start, k - start));
       start = k + 1;
     }
   }
-  const bool allCmavo = std::all_of(segments.begin(), segments.end(), [](const std::string& s) {
-    return !HasConsonantPair(s) && !IsLojbanConsonant(s.back());
-  });
+  const bool allCmavo =
+      !segments.empty() && std::all_of(segments.begin(), segments.end(), [](const std::string& s) {
+        return !HasConsonantPair(s) && !IsLojbanConsonant(s.back());
+      });
   if (allCmavo) {
     AnalyseCmavo(a, breaks);
     return true;
