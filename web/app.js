@@ -513,7 +513,7 @@
           el("p", {}, "Made of the rafsi of: ", el("span", { lang: "jbo" }, gismu.join(" ")),
             " (", answer.tanru.map((e) => lower(e.keyword)).join(" + "), ")"),
           parts,
-          this.meaningsView(answer),
+          this.meaningsView(answer, "What its parts mean"),
           el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this word"), " · ",
             el("a", { href: addressFor({ make: gismu.join(" "), cmevla: "1" }) }, "All names of its tanru")));
       }
@@ -614,7 +614,7 @@
       return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"), list);
     }
 
-    meaningsView(answer) {
+    meaningsView(answer, heading = "What it means") {
       const listing = this.engine.define(answer.word).lujvo;
       const list = el("dl", { class: "meaning" });
       for (const meaning of listing) {
@@ -631,7 +631,7 @@
         );
       }
       if (!list.children.length) return null;
-      return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"), list);
+      return el("section", { "aria-label": heading }, el("h3", {}, heading), list);
     }
 
     // --- make
