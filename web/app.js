@@ -551,14 +551,16 @@
         return el("article", { class: "verdict-box", "aria-labelledby": "split-word" }, items);
       }
       const named = [check.mended, check.rafsiOf, ...check.words];
-      const shownAs = check.letters && check.letters !== answer.word.trim() ? `read as ${check.letters}: ` : "";
+      // What the engine read, when it differs from what was typed and every character was a letter.
+      const lettersOnly = !check.problems.some((p) => p.rule === "not-a-letter");
+      const shownAs = lettersOnly && check.letters && check.letters !== answer.word.trim() ? `read as ${check.letters}: ` : "";
       items.push(el("p", { class: `kind ${valid ? "" : "none"}`, id: "split-kind" }, shownAs, kindPhrase(check.kind)));
       items.push(el("p", { class: "refusal" }, el("span", { class: "label" }, "As a lujvo: "),
         el("span", { class: "error" }, linkingWords(answer.error, named))));
       if (check.problems.length) {
         items.push(el("h3", {}, check.problems.length === 1 ? "The rule it breaks" : "The rules it breaks"),
           el("ul", { class: "problems" }, check.problems.map((p) => el("li", {},
-            this.spotView(check.letters, p.position), el("span", { class: "message" }, linkingWords(sentence(p.message), named))))));
+            this.spotView(check.letters, p.position, p.rule === "not-a-letter"), el("span", { class: "message" }, linkingWords(sentence(p.message), named))))));
       }
       if (check.mended) {
         items.push(el("p", { class: "mended" }, "Mended: ",
@@ -591,15 +593,21 @@
       return el("article", { class: `verdict-box ${valid ? "valid" : ""}`, "aria-labelledby": "split-word" }, items);
     }
 
-    // The letters as the engine read them, the one a rule is about marked.
-    spotView(letters, position) {
+    // The letters as the engine read them, the one a rule is about marked;
+    // for a character that is no letter (and so not among them), the place
+    // it stood.
+    spotView(letters, position, between = false) {
       if (position === null || position === undefined || !letters) return null;
       const at = Math.min(position, letters.length);
+      if (between || at === letters.length) {
+        return el("span", { class: "spot", lang: "jbo" }, letters.slice(0, at), el("mark", { class: "between" }, "\u2038"),
+          letters.slice(at), el("span", { class: "visually-hidden" }, at < letters.length ? ` (before letter ${at + 1}) ` : " (at the end) "));
+      }
       return el("span", { class: "spot", lang: "jbo" },
         letters.slice(0, at),
-        el("mark", {}, at < letters.length ? letters[at] : "\u2038"),
+        el("mark", {}, letters[at]),
         letters.slice(at + 1),
-        el("span", { class: "visually-hidden" }, at < letters.length ? ` (letter ${at + 1}) ` : " (at the end) "));
+        el("span", { class: "visually-hidden" }, ` (letter ${at + 1}) `));
     }
 
     glossList(glosses) {

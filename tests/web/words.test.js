@@ -19,8 +19,9 @@ after(async () => {
 });
 
 // Each word as typed, and what the page says of it: the kind line, the
-// notes, the rules broken (and the letter each marks), the mended form, the
-// words it falls apart into, the links in what it reads.
+// notes, the rules broken (and the letter each marks, or the place of a
+// character that is none), the mended form, the words it falls apart into,
+// the links in what it reads.
 const words = [
   {
     typed: "gerzda",
@@ -97,6 +98,13 @@ const words = [
     rafsiList: null,
     meaning: /the set really is/,
     links: ["bloti", "bloti"],
+  },
+  {
+    typed: "lo mlatu",
+    kind: "no lojban word",
+    error: 'Cannot find "lo " in the dictionary',
+    rules: ['" " (character 3) is a blank: give one word at a time.'],
+    marked: ["lo[\u2038]mlatu"],
   },
 ];
 
