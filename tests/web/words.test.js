@@ -212,6 +212,17 @@ describe("the Make tab takes rafsi, names and tanru of any length", () => {
     assert.equal(address.get("make"), "-lat- kerlo");
     assert.equal(address.get("cmevla"), "1");
 
+    // A rafsi that begins the tanru: the list offered for "bar" closes at the dash.
+    await page.click("#make-cmevla");
+    await typeInto(page, "#make-input", "barb");
+    await page.keyboard.type("-");
+    assert.equal(await page.$eval("#make-suggestions", (n) => n.hidden), true, "after barb-: no list offered");
+    await page.keyboard.type(" tadji");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.querySelector("#make-result .summary")?.textContent.includes("lujvo"));
+    assert.equal(await page.$eval("#make-input", (n) => n.value), "barb- tadji");
+    assert.deepEqual(await texts(page, "#make-result .ranked > li .lujvo a"), ["barbytadji"]);
+
     // The names of a tanru, from a shared address; one word is enough for one.
     await page.goto(pageUrl("?make=mlatu&cmevla=1"));
     await waitReady(page);
