@@ -610,16 +610,18 @@
         el("span", { class: "visually-hidden" }, ` (letter ${at + 1}) `));
     }
 
+    // A gismu's or cmavo's gloss, as a term and its description.
+    glossItems(gloss) {
+      return [
+        el("dt", {}, el("span", { lang: "jbo" }, gloss.word), " ",
+          el("span", { class: "hint" }, gloss.kind === "cmavo" ? `cmavo of ${gloss.selmaho}: ${gloss.keyword}` : gloss.keyword)),
+        el("dd", {}, withPlaces(gloss.definition), gloss.notes ? el("div", { class: "notes" }, gloss.notes) : null),
+      ];
+    }
+
     glossList(glosses) {
-      const list = el("dl", { class: "meaning" });
-      for (const gloss of glosses) {
-        list.append(
-          el("dt", {}, el("span", { lang: "jbo" }, gloss.word), " ",
-            el("span", { class: "hint" }, gloss.kind === "cmavo" ? `cmavo of ${gloss.selmaho}: ${gloss.keyword}` : gloss.keyword)),
-          el("dd", {}, withPlaces(gloss.definition), gloss.notes ? el("div", { class: "notes" }, gloss.notes) : null),
-        );
-      }
-      return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"), list);
+      return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"),
+        el("dl", { class: "meaning" }, glosses.map((gloss) => this.glossItems(gloss))));
     }
 
     meaningsView(answer, heading = "What it means") {
@@ -631,12 +633,7 @@
       }
       for (const entry of answer.tanru) {
         const gloss = this.engine.define(entry.gismu).gloss;
-        if (!gloss) continue;
-        list.append(
-          el("dt", {}, el("span", { lang: "jbo" }, gloss.word), " ",
-            el("span", { class: "hint" }, gloss.kind === "cmavo" ? `cmavo of ${gloss.selmaho}: ${gloss.keyword}` : gloss.keyword)),
-          el("dd", {}, withPlaces(gloss.definition), gloss.notes ? el("div", { class: "notes" }, gloss.notes) : null),
-        );
+        if (gloss) append(list, this.glossItems(gloss));
       }
       if (!list.children.length) return null;
       return el("section", { "aria-label": heading }, el("h3", {}, heading), list);
@@ -704,13 +701,13 @@
       }
       const what = answer.cmevla ? "names" : "lujvo";
       if (!answer.lujvo.length) {
-        return el("div", {}, el("p", { class: "summary" }, `No ${what} formed of ${answer.input}.`));
+        return el("div", {}, el("p", { class: "summary" }, `${countText(answer.formedText)} ${what} formed of ${answer.input}.`));
       }
       const scale = barScale(answer.lujvo);
       const shown = answer.lujvo.length;
-      const list_ = el("ol", { class: "ranked", "aria-label": answer.cmevla ? "The names, best first" : "The lujvo, best first" });
+      const ranked = el("ol", { class: "ranked", "aria-label": answer.cmevla ? "The names, best first" : "The lujvo, best first" });
       answer.lujvo.forEach((lujvo, k) => {
-        list_.append(
+        ranked.append(
           el("li", {},
             el("span", { class: "rank" }, k + 1),
             el("span", { class: "lujvo", lang: "jbo" },
@@ -740,7 +737,7 @@
         el("p", { class: "summary" },
           `${countText(formed)} ${what} formed`, shown < answer.formed ? `; the best ${shown}:` : ":"),
         legend(scale),
-        list_,
+        ranked,
         moreButton ? el("p", { class: "more" }, moreButton) : null,
         el("p", { class: "share" }, el("a", { href: addressFor(this.makeAddress(answer.input, answer.cmevla, list)) }, "Link to this list")),
       );
