@@ -185,6 +185,94 @@ TEST_F(ShippedPageEngine, EntriesAndListedLujvoAreTheWholeFiles) {
   EXPECT_NE(std::find(listed.begin(), listed.end(), "gerzda"), listed.end());
 }
 
+TEST_F(ShippedPageEngine, SplitSaysWhatKindOfWordItIsAndWhatIsBetter) {
+  const Json gerzda = Json::parse(Engine().Split("gerzda"));
+  EXPECT_EQ(gerzda["kind"], "lujvo");
+  EXPECT_EQ(gerzda["canonical"], true);
+  EXPECT_TRUE(gerzda["best"].is_null());
+  EXPECT_TRUE(gerzda["notes"].empty());
+
+  const Json neirzma = Json::parse(Engine().Split("neirzma"));
+  EXPECT_EQ(neirzma["canonical"], false);
+  EXPECT_EQ(neirzma["canonicalForm"], "neizma");
+  EXPECT_EQ(neirzma["best"], Json::parse(R"({"word":"neizma","score":26653})"));
+  EXPECT_EQ(neirzma["notes"].size(), 2u);
+
+  const Json klamygau = Json::parse(Engine().Split("klamygau"));
+  EXPECT_EQ(klamygau["canonical"], true);
+  EXPECT_EQ(klamygau["best"]["word"], "klagau");
+
+  const Json latker = Json::parse(Engine().Split("latker"));
+  EXPECT_EQ(latker["kind"], "cmevla");
+  EXPECT_EQ(latker["tanru"][1]["gismu"], "kerlo");
+
+  EXPECT_EQ(Json::parse(Engine().Split("mlatu"))["kind"], "gismu");
+  const Json lohi = Json::parse(Engine().Split("lo'i"));
+  EXPECT_EQ(lohi["kind"], "cmavo");
+  EXPECT_FALSE(lohi["error"].get<std::string>().empty());
+}
+
+TEST_F(ShippedPageEngine, CheckGivesTheRulesBrokenWithTheirLetterAndTheMendedForm) {
+  const Json tosmabru = Json::parse(Engine().Check(" tosmabru "));
+  EXPECT_EQ(tosmabru["word"], "tosmabru");
+  EXPECT_EQ(tosmabru["kind"], "no lojban word");
+  ASSERT_EQ(tosmabru["problems"].size(), 1u);
+  EXPECT_EQ(tosmabru["problems"][0]["rule"], "tosmabru");
+  EXPECT_EQ(tosmabru["problems"][0]["position"], 3);
+  EXPECT_EQ(tosmabru["mended"], "tosymabru");
+  EXPECT_EQ(tosmabru["mendedKind"], "lujvo");
+  EXPECT_EQ(tosmabru["words"], Json::parse(R"(["to","smabru"])"));
+
+  const Json tce = Json::parse(Engine().Check("tce"));
+  EXPECT_EQ(tce["rafsiOf"], "mutce");
+  ASSERT_FALSE(tce["problems"].empty());
+  EXPECT_TRUE(tce["problems"][0]["position"].is_null());
+  EXPECT_EQ(tce["mended"], "");
+  EXPECT_EQ(tce["mendedKind"], "");
+
+  const Json curly = Json::parse(Engine().Check("ge\xE2\x80\x99uzda"));
+  EXPECT_EQ(curly["letters"], "ge'uzda");
+  EXPECT_EQ(curly["kind"], "lujvo");
+  EXPECT_EQ(curly["parts"][0], Json::parse(R"({"text":"ge'u","shape":"CV'V","hyphen":"","gismu":"gerku",
+                                                "keyword":"DOG","pauseBefore":false})"));
+  EXPECT_EQ(curly["best"]["word"], "gerzda");
+
+  const Json tooLong = Json::parse(Engine().Check(std::string(300, 'a')));
+  EXPECT_FALSE(tooLong["error"].get<std::string>().empty());
+}
+
+TEST_F(ShippedPageEngine, MakeTakesRafsiNotationNamesAndAListOfAnyLength) {
+  const Json notation = Json::parse(Engine().Make("-lat- + kerlo"));
+  EXPECT_EQ(notation["given"], Json::parse(R"(["-lat-","kerlo"])"));
+  EXPECT_EQ(notation["tanru"][0]["gismu"], "mlatu");
+  EXPECT_EQ(notation["lujvo"][0]["word"], "latkerlo");
+
+  const Json names = Json::parse(Engine().Make("-lat- kerlo", 32, true));
+  EXPECT_EQ(names["cmevla"], true);
+  EXPECT_EQ(names["lujvo"][0]["word"], "latker");
+
+  const Json one = Json::parse(Engine().Make("gerku zdani", 1));
+  EXPECT_EQ(one["lujvo"].size(), 1u);
+  EXPECT_EQ(one["formed"], 6);
+  EXPECT_EQ(one["formedText"], "6");
+
+  // Twenty words form more lujvo than JavaScript's numbers hold exactly.
+  std::string twenty;
+  for (int k = 0; k < 10; ++k) twenty += "gerku zdani ";
+  const Json long_ = Json::parse(Engine().Make(twenty, 2));
+  ASSERT_FALSE(long_.contains("error")) << long_;
+  EXPECT_EQ(long_["lujvo"].size(), 2u);
+  EXPECT_EQ(long_["formedText"], std::to_string(long_["formed"].get<std::uint64_t>()));
+}
+
+TEST_F(ShippedPageEngine, DefineGivesTheRafsiOfAGismuOrCmavo) {
+  EXPECT_EQ(Json::parse(Engine().Define("mlatu"))["rafsi"],
+            Json::parse(R"([{"rafsi":"lat","form":"CVC"},{"rafsi":"mlat","form":"CCVC"},
+                            {"rafsi":"mlatu","form":"CCVCV"}])"));
+  EXPECT_EQ(Json::parse(Engine().Define("se"))["rafsi"], Json::parse(R"([{"rafsi":"sel","form":"CVC"}])"));
+  EXPECT_TRUE(Json::parse(Engine().Define("gerzda"))["rafsi"].empty());
+}
+
 TEST(PageEngine, NamesTheFileThatCannotBeRead) {
   const words::Result<PageEngine> noDictionary =
       PageEngine::Open("/nonexistent/RAFDATA.ENG", KV_DATA_DIR "/GLOSSARY.ENG");

@@ -16,6 +16,20 @@
     rafsiForms: "10 × the weights of the rafsi forms",
     vowels: "1 for each vowel of the rafsi",
   };
+  // The engine's names of the kinds of word, for a learner.
+  const KindPhrases = {
+    gismu: "a gismu, a root word",
+    lujvo: "a lujvo, a compound word",
+    "fu'ivla": "a fu'ivla, a borrowed word",
+    cmevla: "a name (cmevla)",
+    cmavo: "a cmavo, a structure word",
+    "cmavo compound": "a compound of cmavo",
+    "no lojban word": "no lojban word",
+  };
+  const kindPhrase = (kind) => KindPhrases[kind] || kind;
+  // The most lujvo the page lists at once, 32 at a time.
+  const ListStep = 32;
+  const MaxListed = 1024;
   const ProgressKey = "korvantelix.progress.v1";
   const MaxKeptTurns = 10000;
   const MaxSuggestions = 8;
@@ -35,7 +49,7 @@
     return node;
   }
   function append(node, children) {
-    for (const child of children.flat()) {
+    for (const child of children.flat(Infinity)) {
       if (child === null || child === undefined || child === false) continue;
       node.append(typeof child === "string" || typeof child === "number" ? String(child) : child);
     }
@@ -68,6 +82,50 @@
     return parts;
   }
 
+  // A text with each of the given lojban words in it, where it stands as a
+  // word of its own, made a link that splits it in the page.
+  function linkingWords(text, words) {
+    const wanted = new Set(words.filter(Boolean));
+    if (!wanted.size) return [text];
+    const parts = [];
+    const pattern = /[a-z'.]+/g;
+    let last = 0;
+    for (let m = pattern.exec(text); m; m = pattern.exec(text)) {
+      const word = m[0].replace(/^\.+|\.+$/g, "");
+      if (!wanted.has(word)) continue;
+      const at = m.index + m[0].indexOf(word);
+      if (at > last) parts.push(text.slice(last, at));
+      parts.push(splitLink(word));
+      last = at + word.length;
+    }
+    if (last < text.length) parts.push(text.slice(last));
+    return parts;
+  }
+
+  // The engine's notes and rules begin in small letters, as clauses: on
+  // the page each is a sentence.
+  function sentence(text) {
+    const first = text.charAt(0);
+    const capital = /[a-z]/.test(first) ? first.toUpperCase() + text.slice(1) : text;
+    return /[.!?]$/.test(capital) ? capital : capital + ".";
+  }
+
+  // A link that splits the word in the page (and opens its address elsewhere).
+  function splitLink(word, text = word) {
+    return el("a", { href: addressFor({ split: word }), "data-split": word, lang: "jbo" }, text);
+  }
+
+  // Big counts, exact: the engine gives them as text.
+  function countText(digits) {
+    try {
+      const n = BigInt(digits);
+      const shown = n.toLocaleString("en");
+      return n === 18446744073709551615n ? `at least ${shown}` : shown;
+    } catch (e) {
+      return String(digits);
+    }
+  }
+
   // The words of a tanru as typed, for the completion of the last one:
   // '+' separates when there is one, else blanks.
   function typedWords(text) {
@@ -82,6 +140,8 @@
     return {
       split: params.get("split"),
       make: params.get("make"),
+      cmevla: params.get("cmevla"),
+      n: params.get("n"),
       drill: params.get("drill"),
       from: params.get("from"),
       tab: params.get("tab"),
@@ -171,10 +231,18 @@
   // is drawn from a floor a little under the list's smallest, so that the
   // terms that tell lujvo of one length apart can be seen.
   function barScale(lujvoList) {
-    const lengths = lujvoList.map((l) => l.terms.length.points);
-    const floor = Math.max(0, Math.min(...lengths) - 1000);
+    const lengths = lujvoList.map(drawnLength);
+    const least = Math.min(...lengths);
+    // Past 32 letters (or five hyphens) the length's part is below 0: the floor goes under it.
+    const floor = least >= 1000 ? least - 1000 : least >= 0 ? 0 : least - 1000;
     const top = Math.max(...lujvoList.map((l) => l.score)) - floor;
     return { floor, top: Math.max(top, 1) };
+  }
+
+  // The length's points, less every term below 0 (more than five hyphens),
+  // so that the bar of the terms is always as long as the score.
+  function drawnLength(lujvo) {
+    return TermNames.reduce((sum, [key]) => sum + (key === "length" ? lujvo.terms[key].points : Math.min(0, lujvo.terms[key].points)), 0);
   }
 
   function termsLabel(lujvo) {
@@ -185,12 +253,15 @@
 
   function scoreBar(lujvo, scale) {
     const bar = el("div", { class: "bar", role: "img", "aria-label": termsLabel(lujvo) });
-    let total = 0;
+    const segments = [];
     for (const [key] of TermNames) {
-      const points = key === "length" ? lujvo.terms[key].points - scale.floor : lujvo.terms[key].points;
-      if (points <= 0) continue;
-      total += points;
-      bar.append(el("span", { class: key, style: `width:${((100 * points) / scale.top).toFixed(3)}%` }));
+      const points = key === "length" ? drawnLength(lujvo) - scale.floor : lujvo.terms[key].points;
+      if (points > 0) segments.push([key, points]);
+    }
+    // The segments share the bar; the bar has the score's share of the row.
+    const total = segments.reduce((sum, [, points]) => sum + points, 0);
+    for (const [key, points] of segments) {
+      bar.append(el("span", { class: key, style: `width:${((100 * points) / total).toFixed(3)}%` }));
     }
     bar.style.width = `${Math.min(100, (100 * total) / scale.top).toFixed(3)}%`;
     return bar;
@@ -201,7 +272,7 @@
       "ul",
       { class: "legend", "aria-label": "The colours of the bars" },
       TermNames.map(([key, name]) => el("li", {}, el("span", { class: `swatch ${key}`, "aria-hidden": "true" }), name)),
-      scale.floor > 0 ? el("li", {}, `length drawn from ${scale.floor} points up`) : null,
+      scale.floor !== 0 ? el("li", {}, `length drawn from ${scale.floor} points up`) : null,
     );
   }
 
@@ -289,8 +360,9 @@
         this.doSplit(address.split);
       } else if (address.make !== null) {
         $("make-input").value = address.make;
+        $("make-cmevla").checked = address.cmevla === "1";
         this.select("make");
-        this.doMake(address.make);
+        this.doMake(address.make, this.listSize(address.n));
       } else if (address.drill !== null || address.tab === "drill") {
         if (address.drill === "read") document.querySelector("input[name=drill][value=read]").checked = true;
         if (address.from === "official") document.querySelector("input[name=from][value=official]").checked = true;
@@ -368,14 +440,36 @@
         setAddress({ split: word });
         this.doSplit(word);
       });
+      $("split-result").addEventListener("click", (event) => {
+        const link = event.target.closest("a[data-split]");
+        if (!link || event.ctrlKey || event.metaKey || event.shiftKey || event.button !== 0) return;
+        event.preventDefault();
+        this.splitInPage(link.dataset.split);
+      });
     }
 
     doSplit(word) {
-      show($("split-result"), this.splitView(this.engine.split(word)));
+      const answer = this.engine.split(word);
+      show($("split-result"), answer.error !== undefined ? this.verdictView(answer, this.engine.check(word)) : this.splitView(answer));
+    }
+
+    // A word split again from a link inside the page: the address and the
+    // input follow, and the focus goes to the new answer.
+    splitInPage(word) {
+      $("split-input").value = word;
+      setAddress({ split: word });
+      this.doSplit(word);
+      const heading = $("split-word");
+      if (heading) heading.focus();
+    }
+
+    // The engine's notes on a word, with the words they name made links.
+    notesView(notes, words) {
+      if (!notes.length) return null;
+      return el("ul", { class: "notes-list", "aria-label": "Notes" }, notes.map((note) => el("li", {}, linkingWords(sentence(note), words))));
     }
 
     splitView(answer) {
-      if (answer.error !== undefined) return this.verdictView(answer);
       const lujvo = answer.lujvo;
       const parts = el("ol", { class: "parts", "aria-label": "Its rafsi" });
       lujvo.parts.forEach((part, k) => {
@@ -393,10 +487,38 @@
         }
       });
       const scale = barScale([lujvo]);
-      return el("article", { class: "split", "aria-labelledby": "split-word" },
-        el("p", { class: "word", id: "split-word", lang: "jbo" }, answer.word, " ",
+      const kind = answer.kind;
+      const gismu = answer.tanru.map((e) => e.gismu);
+      const linked = [answer.canonicalForm, answer.best ? answer.best.word : null];
+      const head = [
+        el("p", { class: "word", id: "split-word", lang: "jbo", tabindex: "-1" }, answer.word, " ",
           answer.listed ? el("span", { class: "badge" }, "official lujvo") : null),
-        el("p", {}, "Tanru: ", el("span", { lang: "jbo" }, answer.tanru.map((e) => e.gismu).join(" ")),
+        el("p", { class: "kind", id: "split-kind" }, `${answer.word.trim() === lujvo.word ? "" : `read as ${lujvo.word}: `}${kindPhrase(kind)}`,
+          kind === "lujvo" && answer.canonical && !answer.best ? ", the best of its tanru" : ""),
+        this.notesView(answer.notes, linked),
+      ];
+      if (kind === "gismu") {
+        const defined = this.engine.define(gismu[0]);
+        return el("article", { class: "split", "aria-labelledby": "split-word" }, head,
+          el("p", {}, "Keyword: ", lower(answer.tanru[0].keyword)),
+          this.rafsiView(defined.rafsi),
+          parts,
+          el("div", { class: "score-line" }, el("span", {}, "Score ", el("span", { class: "score" }, lujvo.score)),
+            el("span", { class: "hint" }, "as its own one rafsi")),
+          this.meaningsView(answer),
+          el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this word")));
+      }
+      if (kind === "cmevla") {
+        return el("article", { class: "split", "aria-labelledby": "split-word" }, head,
+          el("p", {}, "Made of the rafsi of: ", el("span", { lang: "jbo" }, gismu.join(" ")),
+            " (", answer.tanru.map((e) => lower(e.keyword)).join(" + "), ")"),
+          parts,
+          this.meaningsView(answer, "What its parts mean"),
+          el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this word"), " · ",
+            el("a", { href: addressFor({ make: gismu.join(" "), cmevla: "1" }) }, "All names of its tanru")));
+      }
+      return el("article", { class: "split", "aria-labelledby": "split-word" }, head,
+        el("p", {}, "Tanru: ", el("span", { lang: "jbo" }, gismu.join(" ")),
           " (", answer.tanru.map((e) => lower(e.keyword)).join(" + "), ")"),
         parts,
         el("div", { class: "score-line" }, el("span", {}, "Score ", el("span", { class: "score" }, lujvo.score)),
@@ -406,20 +528,103 @@
         el("details", {}, el("summary", {}, "How the score is made"), termsTable(lujvo)),
         this.meaningsView(answer),
         el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this split"), " · ",
-          el("a", { href: addressFor({ make: answer.tanru.map((e) => e.gismu).join(" ") }) }, "All lujvo of its tanru")),
+          el("a", { href: addressFor({ make: gismu.join(" ") }) }, "All lujvo of its tanru")),
       );
     }
 
-    // Why a word is no lujvo that splits, as the engine says it.  This is
-    // where the word's kind, the rule it breaks and its best form go as the
-    // engine learns to say them.
-    verdictView(answer) {
-      return el("div", { class: "verdict-box" },
-        el("p", { class: "word", lang: "jbo" }, answer.word),
-        el("p", { class: "error" }, answer.error));
+    // The rafsi a gismu or cmavo has, as the dictionary gives them.
+    rafsiView(rafsi) {
+      if (!rafsi || !rafsi.length) return null;
+      return el("p", { class: "rafsi-list" }, "Its rafsi: ",
+        rafsi.map((r, k) => [k ? ", " : "", el("span", { lang: "jbo", class: "rafsi" }, r.rafsi), ` (${r.form})`]));
     }
 
-    meaningsView(answer) {
+    // A word Split refuses: what the engine's check says it is, and for
+    // what is no word, the rules it breaks (each at its letter, where the
+    // rule is about one) and a word close to it.
+    verdictView(answer, check) {
+      const items = [];
+      const valid = check.error === undefined && check.kind !== "no lojban word";
+      items.push(el("p", { class: "word", id: "split-word", lang: "jbo", tabindex: "-1" }, answer.word));
+      if (check.error !== undefined) {
+        items.push(el("p", { class: "error" }, answer.error));
+        return el("article", { class: "verdict-box", "aria-labelledby": "split-word" }, items);
+      }
+      const named = [check.mended, check.rafsiOf, ...check.words];
+      // What the engine read, when it differs from what was typed and every character was a letter.
+      const lettersOnly = !check.problems.some((p) => p.rule === "not-a-letter");
+      const shownAs = lettersOnly && check.letters && check.letters !== answer.word.trim() ? `read as ${check.letters}: ` : "";
+      items.push(el("p", { class: `kind ${valid ? "" : "none"}`, id: "split-kind" }, shownAs, kindPhrase(check.kind)));
+      items.push(el("p", { class: "refusal" }, el("span", { class: "label" }, "As a lujvo: "),
+        el("span", { class: "error" }, linkingWords(answer.error, named))));
+      if (check.problems.length) {
+        items.push(el("h3", {}, check.problems.length === 1 ? "The rule it breaks" : "The rules it breaks"),
+          el("ul", { class: "problems" }, check.problems.map((p) => el("li", {},
+            this.spotView(check.letters, p.position, p.rule === "not-a-letter"), el("span", { class: "message" }, linkingWords(sentence(p.message), named))))));
+      }
+      if (check.mended) {
+        items.push(el("p", { class: "mended" }, "Mended: ",
+          el("a", { href: addressFor({ split: check.mended }), "data-split": check.mended, lang: "jbo", class: "button" }, check.mended),
+          ` (${kindPhrase(check.mendedKind)})`));
+      }
+      if (check.words.length) {
+        items.push(el("p", { class: "falls-apart" }, "It falls apart into ",
+          check.words.map((w, k) => [k ? " + " : "", splitLink(w)]), "."));
+      }
+      if (check.parts.length) {
+        const label = check.kind === "cmavo compound" ? "Its cmavo" : "Its parts";
+        items.push(el("ol", { class: "parts", "aria-label": label }, check.parts.map((part) =>
+          el("li", { class: "part" },
+            el("span", { class: "rafsi", lang: "jbo" }, (part.pauseBefore ? "." : "") + part.text),
+            el("span", { class: "form" }, part.shape + (part.hyphen ? ` + hyphen ${part.hyphen}` : "")),
+            part.gismu ? el("span", { class: "gismu", lang: "jbo" }, part.gismu) : null,
+            part.keyword ? el("span", { class: "kw" }, lower(part.keyword)) : null))));
+      }
+      items.push(this.notesView(check.notes, named));
+      if (check.kind === "cmavo" || check.kind === "gismu") {
+        const defined = this.engine.define(check.letters);
+        items.push(this.rafsiView(defined.rafsi));
+        if (defined.gloss) items.push(this.glossList([defined.gloss]));
+      } else if (check.kind === "cmavo compound") {
+        const glosses = check.parts.map((p) => this.engine.define(p.text).gloss).filter(Boolean);
+        if (glosses.length) items.push(this.glossList(glosses));
+      }
+      items.push(el("p", { class: "share" }, el("a", { href: addressFor({ split: answer.word }) }, "Link to this word")));
+      return el("article", { class: `verdict-box ${valid ? "valid" : ""}`, "aria-labelledby": "split-word" }, items);
+    }
+
+    // The letters as the engine read them, the one a rule is about marked;
+    // for a character that is no letter (and so not among them), the place
+    // it stood.
+    spotView(letters, position, between = false) {
+      if (position === null || position === undefined || !letters) return null;
+      const at = Math.min(position, letters.length);
+      if (between || at === letters.length) {
+        return el("span", { class: "spot", lang: "jbo" }, letters.slice(0, at), el("mark", { class: "between" }, "\u2038"),
+          letters.slice(at), el("span", { class: "visually-hidden" }, at < letters.length ? ` (before letter ${at + 1}) ` : " (at the end) "));
+      }
+      return el("span", { class: "spot", lang: "jbo" },
+        letters.slice(0, at),
+        el("mark", {}, letters[at]),
+        letters.slice(at + 1),
+        el("span", { class: "visually-hidden" }, ` (letter ${at + 1}) `));
+    }
+
+    // A gismu's or cmavo's gloss, as a term and its description.
+    glossItems(gloss) {
+      return [
+        el("dt", {}, el("span", { lang: "jbo" }, gloss.word), " ",
+          el("span", { class: "hint" }, gloss.kind === "cmavo" ? `cmavo of ${gloss.selmaho}: ${gloss.keyword}` : gloss.keyword)),
+        el("dd", {}, withPlaces(gloss.definition), gloss.notes ? el("div", { class: "notes" }, gloss.notes) : null),
+      ];
+    }
+
+    glossList(glosses) {
+      return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"),
+        el("dl", { class: "meaning" }, glosses.map((gloss) => this.glossItems(gloss))));
+    }
+
+    meaningsView(answer, heading = "What it means") {
       const listing = this.engine.define(answer.word).lujvo;
       const list = el("dl", { class: "meaning" });
       for (const meaning of listing) {
@@ -428,31 +633,44 @@
       }
       for (const entry of answer.tanru) {
         const gloss = this.engine.define(entry.gismu).gloss;
-        if (!gloss) continue;
-        list.append(
-          el("dt", {}, el("span", { lang: "jbo" }, gloss.word), " ",
-            el("span", { class: "hint" }, gloss.kind === "cmavo" ? `cmavo of ${gloss.selmaho}: ${gloss.keyword}` : gloss.keyword)),
-          el("dd", {}, withPlaces(gloss.definition), gloss.notes ? el("div", { class: "notes" }, gloss.notes) : null),
-        );
+        if (gloss) append(list, this.glossItems(gloss));
       }
       if (!list.children.length) return null;
-      return el("section", { "aria-label": "What it means" }, el("h3", {}, "What it means"), list);
+      return el("section", { "aria-label": heading }, el("h3", {}, heading), list);
     }
 
     // --- make
+    // How many of the best to list: 32, or what the address asks, in steps of 32.
+    listSize(n) {
+      const asked = Number.parseInt(n, 10);
+      if (!Number.isFinite(asked) || asked <= ListStep) return ListStep;
+      return Math.min(MaxListed, Math.ceil(asked / ListStep) * ListStep);
+    }
+
+    makeAddress(tanru, cmevla, list) {
+      return { make: tanru, cmevla: cmevla ? "1" : null, n: list > ListStep ? String(list) : null };
+    }
+
     wireMake() {
       const input = $("make-input");
+      const ask = () => {
+        this.closeSuggestions();
+        const tanru = input.value.trim();
+        if (!tanru) return;
+        setAddress(this.makeAddress(tanru, $("make-cmevla").checked, ListStep));
+        this.doMake(tanru);
+      };
       $("make-form").addEventListener("submit", (event) => {
         event.preventDefault();
         if (this.suggestion.active >= 0) {
           this.acceptSuggestion();
           return;
         }
-        this.closeSuggestions();
-        const tanru = input.value.trim();
-        if (!tanru) return;
-        setAddress({ make: tanru });
-        this.doMake(tanru);
+        ask();
+      });
+      // Names or lujvo: the list shown changes with the box, once there is one.
+      $("make-cmevla").addEventListener("change", () => {
+        if (input.value.trim() && $("make-result").children.length) ask();
       });
       input.addEventListener("input", () => this.suggest());
       input.addEventListener("keydown", (event) => this.suggestionKeys(event));
@@ -463,19 +681,33 @@
       });
     }
 
-    doMake(tanru) {
-      show($("make-result"), this.makeView(this.engine.make(tanru)));
+    doMake(tanru, list = ListStep) {
+      const cmevla = $("make-cmevla").checked;
+      show($("make-result"), this.makeView(this.engine.make(tanru, { list, cmevla }), list));
     }
 
-    makeView(answer) {
+    // The next 32 of the list, the focus on the first of them.
+    showMore(answer, list) {
+      const more = Math.min(MaxListed, list + ListStep);
+      setAddress(this.makeAddress(answer.input, answer.cmevla, more));
+      this.doMake(answer.input, more);
+      const next = document.querySelectorAll("#make-result .ranked > li .lujvo a")[list];
+      if (next) next.focus();
+    }
+
+    makeView(answer, list = ListStep) {
       if (answer.error !== undefined) {
         return el("div", {}, el("p", { class: "error" }, answer.error));
       }
+      const what = answer.cmevla ? "names" : "lujvo";
+      if (!answer.lujvo.length) {
+        return el("div", {}, el("p", { class: "summary" }, `${countText(answer.formedText)} ${what} formed of ${answer.input}.`));
+      }
       const scale = barScale(answer.lujvo);
       const shown = answer.lujvo.length;
-      const list = el("ol", { class: "ranked", "aria-label": "The lujvo, best first" });
+      const ranked = el("ol", { class: "ranked", "aria-label": answer.cmevla ? "The names, best first" : "The lujvo, best first" });
       answer.lujvo.forEach((lujvo, k) => {
-        list.append(
+        ranked.append(
           el("li", {},
             el("span", { class: "rank" }, k + 1),
             el("span", { class: "lujvo", lang: "jbo" },
@@ -488,14 +720,26 @@
               termsTable(lujvo))),
         );
       });
+      const formed = answer.formedText || String(answer.formed);
+      const more = shown < answer.formed && shown === list && list < MaxListed;
+      const moreButton = more ? el("button", { type: "button", class: "secondary", id: "make-more" }, `Show ${ListStep} more`) : null;
+      if (moreButton) moreButton.addEventListener("click", () => this.showMore(answer, list));
       return el("article", { class: "made" },
         el("ul", { class: "tanru-words", "aria-label": "The tanru" },
-          answer.tanru.map((e) => el("li", {}, el("span", { lang: "jbo" }, e.gismu), " ", el("span", { class: "hint" }, lower(e.keyword))))),
+          answer.tanru.map((e, k) => {
+            const given = answer.given[k] || "";
+            if (!/^-|-$/.test(given)) {
+              return el("li", {}, el("span", { lang: "jbo" }, e.gismu), " ", el("span", { class: "hint" }, lower(e.keyword)));
+            }
+            return el("li", {}, el("span", { lang: "jbo", class: "given" }, given), " ",
+              el("span", { class: "hint" }, e.gismu ? `rafsi of ${e.gismu} (${lower(e.keyword)})` : "a rafsi, as given"));
+          })),
         el("p", { class: "summary" },
-          `${answer.formed} lujvo formed`, shown < answer.formed ? `; the best ${shown}:` : ":"),
+          `${countText(formed)} ${what} formed`, shown < answer.formed ? `; the best ${shown}:` : ":"),
         legend(scale),
-        list,
-        el("p", { class: "share" }, el("a", { href: addressFor({ make: answer.input }) }, "Link to this list")),
+        ranked,
+        moreButton ? el("p", { class: "more" }, moreButton) : null,
+        el("p", { class: "share" }, el("a", { href: addressFor(this.makeAddress(answer.input, answer.cmevla, list)) }, "Link to this list")),
       );
     }
 
@@ -518,7 +762,8 @@
       const input = $("make-input");
       const { words } = typedWords(input.value.slice(0, input.selectionEnd ?? input.value.length));
       const typed = lower((words[words.length - 1] || "").trim());
-      if (typed.length < 2) return this.closeSuggestions();
+      // A rafsi with its dashes (-lat-, lat-, -kerlo) is no entry to complete.
+      if (typed.length < 2 || typed.includes("-")) return this.closeSuggestions();
       // Keywords first, as a learner types them; then gismu and cmavo.
       const byKeyword = this.entries.filter((entry) => entry.keyword.startsWith(typed));
       const byWord = this.entries.filter((entry) => !entry.keyword.startsWith(typed) && entry.gismu.startsWith(typed));
@@ -645,7 +890,7 @@
       for (let draw = 0; draw < 500 && this.listed.length; ++draw) {
         const word = this.listed[this.random(this.listed.length)];
         const split = this.engine.split(word);
-        if (split.error !== undefined) continue;
+        if (split.error !== undefined || split.kind !== "lujvo") continue;
         const made = this.engine.make(split.tanru.map((e) => e.gismu).join(" "));
         if (made.error === undefined) return { split, made };
       }
@@ -703,6 +948,8 @@
         const word = lower(answer.trim());
         if (typed.error !== undefined) {
           lines.push(el("p", {}, `“${answer}” does not split: ${typed.error}`));
+        } else if (typed.kind !== "lujvo") {
+          lines.push(el("p", {}, `“${typed.word}” is ${kindPhrase(typed.kind)}, not a lujvo.`));
         } else if (typed.tanru.map((e) => e.gismu).join(" ") !== gismu) {
           lines.push(el("p", {}, `“${typed.word}” is a lujvo of ${typed.tanru.map((e) => lower(e.keyword)).join(" + ")}, another tanru.`));
         } else if (word === best.word || word === d.official) {

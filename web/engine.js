@@ -41,11 +41,17 @@
     const text = (fn, ...args) => module.UTF8ToString(call(fn, handle, ...args));
     const json = (fn, ...args) => JSON.parse(text(fn, ...args));
     return {
-      // {word, lujvo: {word, score, parts: [{rafsi, form, hyphen}], terms}, tanru: [{keyword, gismu}], listed}
-      // or {word, error}
+      // {word, kind, lujvo: {word, score, parts: [{rafsi, form, hyphen}], terms}, tanru: [{keyword, gismu}],
+      //  listed, canonical, canonicalForm, best: {word, score} or null, notes} or {word, error, kind}
       split: (word) => json(module._kv_split, String(word)),
-      // {input, tanru, formed, lujvo: [{word, score, parts, terms, listed}]} or {input, error}
-      make: (tanru) => json(module._kv_make, String(tanru)),
+      // {word, letters, kind, parts: [{text, shape, hyphen, gismu, keyword, pauseBefore}],
+      //  problems: [{rule, message, position or null}], mended, mendedKind, words, canonical, canonicalForm,
+      //  score, best, rafsiOf, experimental, notes} or {word, error}
+      check: (word) => json(module._kv_check, String(word)),
+      // {input, cmevla, given, tanru, formed, formedText, lujvo: [{word, score, parts, terms, listed}]}
+      // or {input, cmevla, given, error}: the best `list` lujvo, or names with cmevla.
+      make: (tanru, { list = 32, cmevla = false } = {}) =>
+        json(module._kv_make, String(tanru), Math.max(0, Math.floor(Number(list) || 0)), cmevla ? 1 : 0),
       // One line a tanru: "best<TAB>score<TAB>formed" or "error<TAB>message".
       makeMany: (lines) => text(module._kv_make_many, String(lines)),
       // {word, gloss: {kind, word, keyword, hint, selmaho, definition, notes} or null, lujvo: [{tanru, definition, places}]}

@@ -117,6 +117,14 @@ JsonText& JsonText::Number(long long number) {
   return *this;
 }
 
+JsonText& JsonText::Unsigned(std::uint64_t number) {
+  BeforeValue();
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out_.append(digits, static_cast<std::size_t>(end - digits));
+  return *this;
+}
+
 JsonText& JsonText::Bool(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";

@@ -3,6 +3,7 @@
 // caller keeps the nesting right.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class JsonText {
   JsonText& Key(std::string_view name);
   JsonText& String(std::string_view text);
   JsonText& Number(long long number);
+  // Every digit, though a reader in JavaScript keeps only 53 bits of it.
+  JsonText& Unsigned(std::uint64_t number);
   JsonText& Bool(bool value);
   JsonText& Null();
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "lexicon/dictionary.h"
@@ -55,6 +58,22 @@ void WriteLujvo(JsonText& json, const words::Lujvo& lujvo) {
   WriteTerm(json, "rafsiForms", lujvo.terms.rafsiForms);
   WriteTerm(json, "vowels", lujvo.terms.vowels);
   json.EndObject();
+}
+
+// The best lujvo of a word's tanru, or null when the word is that one.
+void WriteBest(JsonText& json, const std::string& best, int score) {
+  json.Key("best");
+  if (best.empty()) {
+    json.Null();
+  } else {
+    json.BeginObject().Key("word").String(best).Key("score").Number(score).EndObject();
+  }
+}
+
+void WriteTexts(JsonText& json, std::string_view name, const std::vector<std::string>& texts) {
+  json.Key(name).BeginArray();
+  for (const std::string& text : texts) json.String(text);
+  json.EndArray();
 }
 
 std::string EntriesJson(const Dictionary& dictionary) {
@@ -113,8 +132,21 @@ words::Result<PageEngine> PageEngine::Open(const std::string& dictionaryPath,
   if (!reading.glossary) return words::Error{reading.error};
   std::string entries = EntriesJson(dictionary);
   std::string listed = ListedJson(*reading.glossary);
+  std::vector<WordRafsi> rafsi;
+  const std::span<const words::FormScoring> forms = words::ScoredForms();
+  for (const GismuEntry& entry : dictionary.Entries) {
+    WordRafsi& word = rafsi.emplace_back();
+    word.word = Lower(TrimBlanks(entry.Gismu.view()));
+    for (int slot = 1; slot <= RafsiSlotCount; ++slot) {
+      if (!SlotHoldsRafsi(entry.Rafsi[slot])) continue;
+      const int code = entry.Form[slot];
+      words::Part& part = word.rafsi.emplace_back();
+      part.rafsi = Lower(TrimBlanks(entry.Rafsi[slot].view()));
+      if (code >= 1 && code <= static_cast<int>(forms.size())) part.form = forms[code - 1].form;
+    }
+  }
   return PageEngine(std::move(engine).Value(), std::move(*reading.glossary), std::move(entries),
-                    std::move(listed));
+                    std::move(listed), std::move(rafsi));
 }
 
 const std::string& PageEngine::Split(std::string_view word) {
@@ -123,30 +155,92 @@ const std::string& PageEngine::Split(std::string_view word) {
   const std::optional<words::Error> error = engine_.Split(word, split_);
   // A name made of rafsi is read back into them, as the CLI does, and said to be a name.
   if (error && !(split_.kind == words::Kind::Cmevla && !split_.lujvo.parts.empty())) {
-    json.Key("error").String(words::RefusalMessage(*error, split_)).EndObject();
+    json.Key("error").String(words::RefusalMessage(*error, split_));
+    json.Key("kind").String(words::KindName(split_.kind)).EndObject();
     return out_;
   }
-  json.Key("lujvo").BeginObject();
+  json.Key("kind").String(words::KindName(split_.kind)).Key("lujvo").BeginObject();
   WriteLujvo(json, split_.lujvo);
   json.EndObject().Key("tanru");
   WriteTanru(json, split_.tanru);
-  json.Key("listed").Bool(glossary_.ListsLujvo(split_.word)).EndObject();
+  json.Key("listed").Bool(glossary_.ListsLujvo(split_.word));
+  json.Key("canonical").Bool(split_.canonical).Key("canonicalForm").String(split_.canonicalForm);
+  WriteBest(json, split_.best, split_.bestScore);
+  WriteTexts(json, "notes", split_.notes);
+  json.EndObject();
   return out_;
 }
 
-const std::string& PageEngine::Make(std::string_view tanru) {
+const std::string& PageEngine::Check(std::string_view word) {
   JsonText json(out_);
-  json.BeginObject().Key("input").String(TrimBlanks(tanru));
+  const std::string_view typed = TrimBlanks(word);
+  json.BeginObject().Key("word").String(typed);
+  const words::Result<words::Checked> checked = engine_.Check(typed);
+  if (!checked) {
+    json.Key("error").String(checked.Failure().message).EndObject();
+    return out_;
+  }
+  const words::Checked& c = checked.Value();
+  json.Key("letters").String(c.letters).Key("kind").String(words::KindName(c.kind)).Key("parts").BeginArray();
+  for (const words::Piece& p : c.parts) {
+    json.BeginObject()
+        .Key("text")
+        .String(p.text)
+        .Key("shape")
+        .String(p.shape)
+        .Key("hyphen")
+        .String(p.hyphen)
+        .Key("gismu")
+        .String(p.gismu)
+        .Key("keyword")
+        .String(p.keyword)
+        .Key("pauseBefore")
+        .Bool(p.pauseBefore)
+        .EndObject();
+  }
+  json.EndArray().Key("problems").BeginArray();
+  for (const words::Problem& p : c.problems) {
+    json.BeginObject().Key("rule").String(p.rule).Key("message").String(p.message).Key("position");
+    if (p.whole) {
+      json.Null();
+    } else {
+      json.Number(static_cast<long long>(p.position));
+    }
+    json.EndObject();
+  }
+  json.EndArray().Key("mended").String(c.mended);
+  json.Key("mendedKind").String(c.mended.empty() ? std::string_view() : words::KindName(c.mendedKind));
+  WriteTexts(json, "words", c.words);
+  json.Key("canonical").Bool(c.canonical).Key("canonicalForm").String(c.canonicalForm);
+  json.Key("score").Number(c.score);
+  WriteBest(json, c.best, c.bestScore);
+  json.Key("rafsiOf").String(c.rafsiOf).Key("experimental").Bool(c.experimental);
+  WriteTexts(json, "notes", c.notes);
+  json.EndObject();
+  return out_;
+}
+
+const std::string& PageEngine::Make(std::string_view tanru, std::size_t list, bool cmevla) {
+  JsonText json(out_);
+  json.BeginObject()
+      .Key("input")
+      .String(TrimBlanks(tanru))
+      .Key("cmevla")
+      .Bool(cmevla)
+      .Key("given")
+      .BeginArray();
   tanru_ = WordsOfTanru(tanru);
-  if (const std::optional<words::Error> error = engine_.Make(tanru_, ranking_)) {
+  for (const std::string_view given : tanru_) json.String(given);
+  json.EndArray();
+  const words::MakeOptions options{.list = list, .cmevla = cmevla};
+  if (const std::optional<words::Error> error = engine_.Make(tanru_, ranking_, options)) {
     json.Key("error").String(error->message).EndObject();
     return out_;
   }
   json.Key("tanru");
   WriteTanru(json, ranking_.tanru);
-  // A count past what a signed number holds stays at its largest.
-  const auto formed = static_cast<long long>(std::min<std::uint64_t>(ranking_.formed, INT64_MAX));
-  json.Key("formed").Number(formed).Key("lujvo").BeginArray();
+  json.Key("formed").Unsigned(ranking_.formed).Key("formedText").String(std::to_string(ranking_.formed));
+  json.Key("lujvo").BeginArray();
   for (const words::Lujvo& lujvo : ranking_.lujvo) {
     json.BeginObject();
     WriteLujvo(json, lujvo);
@@ -215,6 +309,15 @@ const std::string& PageEngine::Define(std::string_view word) {
         .Key("places")
         .String(lujvo.Places)
         .EndObject();
+  }
+  json.EndArray().Key("rafsi").BeginArray();
+  const std::string lower = Lower(typed.starts_with('.') ? typed.substr(1) : typed);
+  for (const WordRafsi& entry : rafsi_) {
+    if (entry.word != lower) continue;
+    for (const words::Part& part : entry.rafsi) {
+      json.BeginObject().Key("rafsi").String(part.rafsi).Key("form").String(part.form.name).EndObject();
+    }
+    break;
   }
   json.EndArray().EndObject();
   return out_;

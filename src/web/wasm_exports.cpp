@@ -40,8 +40,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_split(Handle* handle, const char* word) {
   return Answer(handle->engine->Split(word));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_make(Handle* handle, const char* tanru) {
-  return Answer(handle->engine->Make(tanru));
+EMSCRIPTEN_KEEPALIVE const char* kv_check(Handle* handle, const char* word) {
+  return Answer(handle->engine->Check(word));
+}
+
+// The best list of the lujvo (or, cmevla not 0, of the names) of the tanru.
+EMSCRIPTEN_KEEPALIVE const char* kv_make(Handle* handle, const char* tanru, unsigned list, int cmevla) {
+  return Answer(handle->engine->Make(tanru, list, cmevla != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_make_many(Handle* handle, const char* lines) {

@@ -22,7 +22,13 @@ const states = [
   { name: "start", query: "" },
   { name: "split", query: "?split=gerzda" },
   { name: "split-refused", query: "?split=gerkzda" },
+  { name: "split-not-best", query: "?split=neirzma" },
+  { name: "split-name", query: "?split=latker" },
+  { name: "split-no-word", query: "?split=tosmabru" },
+  { name: "split-cmavo", query: "?split=lo%27i" },
   { name: "make", query: "?make=gerku+zdani" },
+  { name: "make-names", query: "?make=-lat-+kerlo&cmevla=1" },
+  { name: "make-long", query: "?make=" + "mlatu+gerku+kerlo+bangu+logji+".repeat(4) + "&n=64" },
   {
     name: "make-completion",
     query: "?tab=make",
