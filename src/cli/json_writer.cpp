@@ -70,11 +70,23 @@ JsonWriter& JsonWriter::String(std::string_view text) {
   return *this;
 }
 
-JsonWriter& JsonWriter::Number(std::int64_t number) {
+JsonWriter& JsonWriter::Signed(std::int64_t number) {
   Separate();
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
   out_ << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  return *this;
+}
+
+JsonWriter& JsonWriter::Unsigned(std::uint64_t number) {
+  Separate();
+  out_ << number;
+  return *this;
+}
+
+JsonWriter& JsonWriter::Bool(bool value) {
+  Separate();
+  out_ << (value ? std::string_view("true") : std::string_view("false"));
   return *this;
 }
 

@@ -9,6 +9,7 @@
 // U+FFFD, every other byte as it is.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,15 @@ class JsonWriter {
   // escape.
   JsonWriter& Key(std::string_view key);
   JsonWriter& String(std::string_view text);
-  JsonWriter& Number(std::int64_t number);
+  template <std::integral N>
+  requires(!std::same_as<N, bool>) JsonWriter& Number(N number) {
+    if constexpr (std::is_signed_v<N>) {
+      return Signed(number);
+    } else {
+      return Unsigned(number);
+    }
+  }
+  JsonWriter& Bool(bool value);
   // An array of the texts of a list, each of them text(item).
   template <typename List, typename Text>
   JsonWriter& Strings(const List& list, Text text) {
@@ -44,6 +53,8 @@ class JsonWriter {
  private:
   JsonWriter& Open(char bracket);
   JsonWriter& Close(char bracket);
+  JsonWriter& Signed(std::int64_t number);
+  JsonWriter& Unsigned(std::uint64_t number);
   // The comma before a value that is not the first of its object or array.
   void Separate();
 
