@@ -1,6 +1,7 @@
 #include "cli/formats.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,13 @@ void WriteJoined(Output& out, const List& list, std::string_view separator, Text
 
 // In JSON, words typed in code page 437 need not be UTF-8: such bytes
 // become U+FFFD (see WriteJsonString).
-std::string_view RafsiOf(const words::Part& p) { return p.rafsi; }
-std::string_view FormOf(const words::Part& p) { return p.form.name; }
-std::string_view HyphenOf(const words::Part& p) { return p.hyphen; }
-std::string_view KeywordOf(const words::Entry& e) { return e.keyword; }
-std::string_view GismuOf(const words::Entry& e) { return e.gismu; }
-std::string_view Itself(std::string_view text) { return text; }
+// (Lambdas, not functions: each its own type, so that Strings inlines it.)
+constexpr auto RafsiOf = [](const words::Part& p) -> std::string_view { return p.rafsi; };
+constexpr auto FormOf = [](const words::Part& p) -> std::string_view { return p.form.name; };
+constexpr auto HyphenOf = [](const words::Part& p) -> std::string_view { return p.hyphen; };
+constexpr auto KeywordOf = [](const words::Entry& e) -> std::string_view { return e.keyword; };
+constexpr auto GismuOf = [](const words::Entry& e) -> std::string_view { return e.gismu; };
+constexpr auto Itself = [](std::string_view text) { return text; };
 
 void WritePartsJson(JsonWriter& json, const std::vector<words::Part>& parts) {
   json.Key("rafsi").Strings(parts, RafsiOf);
@@ -57,17 +59,29 @@ void WriteTanruJson(JsonWriter& json, const std::vector<words::Entry>& tanru) {
   json.Key("gismu").Strings(tanru, GismuOf);
 }
 
+// Ten numbers under keys of their own, written as a text line is, in one
+// piece: as values one by one they would be most of a ranking's cost.
 void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
-  auto term = [&json](std::string_view name, const words::Term& one) {
-    json.Key(name).BeginObject().Key("count").Number(one.count).Key("points").Number(one.points).EndObject();
+  char text[320];  // the keys' 156 bytes and ten numbers of at most 11
+  char* at = text;
+  auto put = [&at]<std::size_t N>(const char(&fragment)[N]) {
+    std::memcpy(at, fragment, N - 1);
+    at += N - 1;
   };
-  json.BeginObject();
-  term("length", t.length);
-  term("apostrophes", t.apostrophes);
-  term("hyphens", t.hyphens);
-  term("rafsi forms", t.rafsiForms);
-  term("vowels", t.vowels);
-  json.EndObject();
+  auto term = [&at, &put]<std::size_t N>(const char(&head)[N], const words::Term& one) {
+    put(head);
+    at = Output::Decimal(at, one.count);
+    put(",\"points\":");
+    at = Output::Decimal(at, one.points);
+    put("}");
+  };
+  term("{\"length\":{\"count\":", t.length);
+  term(",\"apostrophes\":{\"count\":", t.apostrophes);
+  term(",\"hyphens\":{\"count\":", t.hyphens);
+  term(",\"rafsi forms\":{\"count\":", t.rafsiForms);
+  term(",\"vowels\":{\"count\":", t.vowels);
+  put("}");
+  json.Raw(std::string_view(text, static_cast<std::size_t>(at - text)));
 }
 
 // {"word":WORD,"score":SCORE}
