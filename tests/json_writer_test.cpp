@@ -103,6 +103,30 @@ TEST(JsonWriter, WritesNumbersAndTruthAsNlohmannDoes) {
   EXPECT_EQ(sink.text, expected.dump() + "\n");
 }
 
+// Texts and lists short enough to be put in place at once and too long for
+// it, plain and with a byte to escape, after a key, first and after a
+// comma: written as nlohmann writes them.
+TEST(JsonWriter, WritesTextsOfEveryLengthAlike) {
+  using Ordered = nlohmann::ordered_json;
+  for (std::size_t length = 0; length <= 70; ++length) {
+    for (const char odd : {'a', '"', '\x01', '\xff'}) {
+      std::string text(length, 'x');
+      if (length > 0) text[length / 2] = odd;
+      const std::vector<std::string> list(length % 7 + 1, text.substr(0, length / 3));
+      test::MemorySink sink;
+      Output out(sink);
+      JsonWriter json(out);
+      json.BeginArray().String(text).String(text).Strings(list, [](const std::string& t) { return t; });
+      json.BeginObject().Key("k").String(text).Key("l").Strings(list, [](const std::string& t) { return t; });
+      json.Key("m").Number(1).EndObject().EndArray().EndLine();
+      out.Flush();
+      const Ordered expected = {text, text, list, {{"k", text}, {"l", list}, {"m", 1}}};
+      ASSERT_EQ(sink.text, expected.dump(-1, ' ', false, Ordered::error_handler_t::replace) + "\n")
+          << "length " << length << ", odd byte " << int(odd);
+    }
+  }
+}
+
 // Bytes that every text field of the fixtures holds besides its own: a
 // quote, a backslash, controls, a broken and a whole character.
 const std::string Awkward = std::string("\"\\\x00\x1b]0;x\x07\x7f\xc3(\xe9\xf0\x9f\x90\x95", 17);

@@ -128,7 +128,8 @@ class JsonWriter {
         if (!firstItem) *at++ = ',';
         firstItem = false;
         *at++ = '"';
-        for (const char c : std::string_view(text(item))) {
+        const auto& value = text(item);  // kept while it is read, if made for it
+        for (const char c : std::string_view(value)) {
           plain &= PlainJsonBytes[static_cast<unsigned char>(c)];
           *at++ = c;
         }
