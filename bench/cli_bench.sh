@@ -60,6 +60,17 @@ awk 'BEGIN { srand(9) }
          print line
        }
      }' "$dict" >"$tanru"
+# 100,000 small tanru, of 2 or 3 keywords, which list fewer lujvo each.
+small=$out/tanru-small.txt
+awk 'BEGIN { srand(3) }
+     { k = substr($0, 31, 20); sub(/[ \r]+$/, "", k); if (k != "") words[n++] = k }
+     END {
+       for (t = 0; t < 100000; t++) {
+         line = ""; size = 2 + int(rand() * 2)
+         for (i = 0; i < size; i++) line = line (i ? " + " : "") words[int(rand() * n)]
+         print line
+       }
+     }' "$dict" >"$small"
 
 six="come run dog nest boat class"
 # Tanru longer than 1.0.0 forms (this build only): 12 and 20 gismu with several rafsi each.
@@ -125,12 +136,15 @@ hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk.csv" \
   -n splitbulk-old "$old --dict $dict split < $words > /dev/null" \
   -n splitbulk-new "$current --dict $dict split < $words > /dev/null" >/dev/null 2>>"$out/hyperfine.log"
 json_runs=(-n jsonbulk-new "$current --dict $dict --json make < $tanru > /dev/null"
-  -n jsonsplitbulk-new "$current --dict $dict --json split < $words > /dev/null")
+  -n jsonsplitbulk-new "$current --dict $dict --json split < $words > /dev/null"
+  -n smallbulk-new "$current --dict $dict make < $small > /dev/null"
+  -n jsonsmallbulk-new "$current --dict $dict --json make < $small > /dev/null")
 if [[ $old_json == yes ]]; then
   json_runs+=(-n jsonbulk-old "$old --dict $dict --json make < $tanru > /dev/null"
-    -n jsonsplitbulk-old "$old --dict $dict --json split < $words > /dev/null")
+    -n jsonsplitbulk-old "$old --dict $dict --json split < $words > /dev/null"
+    -n jsonsmallbulk-old "$old --dict $dict --json make < $small > /dev/null")
 fi
-hyperfine --style none --warmup 2 --runs 10 --export-csv "$out/bulk-json.csv" "${json_runs[@]}" \
+hyperfine --style none --warmup 1 --runs 7 --export-csv "$out/bulk-json.csv" "${json_runs[@]}" \
   >/dev/null 2>>"$out/hyperfine.log"
 
 # GNU time runs the CLI itself, its standard input the file: the peak is the
@@ -190,6 +204,12 @@ awk -F, -v oldName="$old_name" -v mo="$mem_old" -v mn="$mem_new" -v bo="$mem_bul
     printf "%-34s %10s %9.2f us\n", "a tanru of the bulk run, beyond one", "", (bulk["bulk-new"] - single) * 1000 / 10000
     printf "%-34s %10s %9.2f us\n", "a word of the bulk split, beyond one", "", (bulk["splitbulk-new"] - middle(times["split-new"])) * 1000 / 10000
     # Beyond one text process: the start-up is the same in both styles.
+    printf "%-34s %10s %9.2f us\n", "a tanru of 2 or 3, text make", "", (bulk["smallbulk-new"] - single) * 1000 / 100000
+    if ("jsonsmallbulk-old" in bulk) {
+      printf "%-34s %7.2f us %9.2f us\n", "a tanru of 2 or 3, --json make", (bulk["jsonsmallbulk-old"] - middle(times["make-old"])) * 1000 / 100000, (bulk["jsonsmallbulk-new"] - single) * 1000 / 100000
+    } else {
+      printf "%-34s %10s %9.2f us\n", "a tanru of 2 or 3, --json make", "", (bulk["jsonsmallbulk-new"] - single) * 1000 / 100000
+    }
     if ("jsonbulk-old" in bulk) {
       printf "%-34s %7.2f us %9.2f us\n", "a tanru of the bulk --json make", (bulk["jsonbulk-old"] - middle(times["make-old"])) * 1000 / 10000, (bulk["jsonbulk-new"] - single) * 1000 / 10000
       printf "%-34s %7.2f us %9.2f us\n", "a word of the bulk --json split", (bulk["jsonsplitbulk-old"] - middle(times["split-old"])) * 1000 / 10000, (bulk["jsonsplitbulk-new"] - middle(times["split-new"])) * 1000 / 10000
