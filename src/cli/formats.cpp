@@ -1,12 +1,13 @@
 #include "cli/formats.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/text_utils.h"
 #include "base/visible_text.h"
+#include "cli/json_writer.h"
 
 namespace kv::cli {
 
@@ -26,13 +27,6 @@ void WriteVisible(Output& out, std::string_view text) {
   }
 }
 
-using Json = nlohmann::ordered_json;
-
-void WriteJson(Output& out, const Json& object) {
-  // Words typed in code page 437 need not be UTF-8; such bytes become U+FFFD.
-  out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-}
-
 // Each text of the list joined by the separator.
 template <typename List, typename Text>
 void WriteJoined(Output& out, const List& list, std::string_view separator, Text text) {
@@ -44,25 +38,55 @@ void WriteJoined(Output& out, const List& list, std::string_view separator, Text
   }
 }
 
-Json PartsJson(const std::vector<words::Part>& parts) {
-  Json rafsi = Json::array();
-  Json forms = Json::array();
-  Json hyphens = Json::array();
-  for (const words::Part& part : parts) {
-    rafsi.push_back(part.rafsi);
-    forms.push_back(std::string(part.form.name));
-    hyphens.push_back(part.hyphen);
-  }
-  return Json{{"rafsi", rafsi}, {"forms", forms}, {"hyphens", hyphens}};
+// In JSON, words typed in code page 437 need not be UTF-8: such bytes
+// become U+FFFD (see WriteJsonString).
+// (Lambdas, not functions: each its own type, so that Strings inlines it.)
+constexpr auto RafsiOf = [](const words::Part& p) -> std::string_view { return p.rafsi; };
+constexpr auto FormOf = [](const words::Part& p) -> std::string_view { return p.form.name; };
+constexpr auto HyphenOf = [](const words::Part& p) -> std::string_view { return p.hyphen; };
+constexpr auto KeywordOf = [](const words::Entry& e) -> std::string_view { return e.keyword; };
+constexpr auto GismuOf = [](const words::Entry& e) -> std::string_view { return e.gismu; };
+constexpr auto Itself = [](std::string_view text) { return text; };
+
+void WritePartsJson(JsonWriter& json, const std::vector<words::Part>& parts) {
+  json.Key("rafsi").Strings(parts, RafsiOf);
+  json.Key("forms").Strings(parts, FormOf);
+  json.Key("hyphens").Strings(parts, HyphenOf);
 }
 
-Json TermsJson(const words::ScoreTerms& t) {
-  auto term = [](const words::Term& one) { return Json{{"count", one.count}, {"points", one.points}}; };
-  return Json{{"length", term(t.length)},
-              {"apostrophes", term(t.apostrophes)},
-              {"hyphens", term(t.hyphens)},
-              {"rafsi forms", term(t.rafsiForms)},
-              {"vowels", term(t.vowels)}};
+void WriteTanruJson(JsonWriter& json, const std::vector<words::Entry>& tanru) {
+  json.Key("keywords").Strings(tanru, KeywordOf);
+  json.Key("gismu").Strings(tanru, GismuOf);
+}
+
+// Ten numbers under keys of their own, written as a text line is, in one
+// piece: as values one by one they would be most of a ranking's cost.
+void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
+  char text[320];  // the keys' 156 bytes and ten numbers of at most 11
+  char* at = text;
+  auto put = [&at]<std::size_t N>(const char(&fragment)[N]) {
+    std::memcpy(at, fragment, N - 1);
+    at += N - 1;
+  };
+  auto term = [&at, &put]<std::size_t N>(const char(&head)[N], const words::Term& one) {
+    put(head);
+    at = Output::Decimal(at, one.count);
+    put(",\"points\":");
+    at = Output::Decimal(at, one.points);
+    put("}");
+  };
+  term("{\"length\":{\"count\":", t.length);
+  term(",\"apostrophes\":{\"count\":", t.apostrophes);
+  term(",\"hyphens\":{\"count\":", t.hyphens);
+  term(",\"rafsi forms\":{\"count\":", t.rafsiForms);
+  term(",\"vowels\":{\"count\":", t.vowels);
+  put("}");
+  json.Raw(std::string_view(text, static_cast<std::size_t>(at - text)));
+}
+
+// {"word":WORD,"score":SCORE}
+void WriteBestJson(JsonWriter& json, std::string_view word, int score) {
+  json.BeginObject().Key("word").String(word).Key("score").Number(score).EndObject();
 }
 
 // "ger(CVC) y zda(CCV)"
@@ -96,19 +120,24 @@ void WriteTerms(Output& out, const words::ScoreTerms& t) {
 
 // The functions marked cold write meanings, marks and reasons, which plain
 // split and make never do: kept small and out of the way of their code.
-[[gnu::cold]] Json ListingsJson(const std::vector<words::Listing>& listings) {
-  Json all = Json::array();
+[[gnu::cold]] void WriteListingsJson(JsonWriter& json, const std::vector<words::Listing>& listings) {
+  json.BeginArray();
   for (const words::Listing& l : listings) {
-    Json one{{"tanru", l.tanru}, {"definition", l.definition}, {"places", l.places}};
-    if (!l.placesRead.empty()) one["places read"] = l.placesRead;
-    all.push_back(std::move(one));
+    json.BeginObject().Key("tanru").String(l.tanru).Key("definition").String(l.definition);
+    json.Key("places").String(l.places);
+    if (!l.placesRead.empty()) {
+      json.Key("places read").BeginArray();
+      for (const std::vector<std::string>& place : l.placesRead) json.Strings(place, Itself);
+      json.EndArray();
+    }
+    json.EndObject();
   }
-  return all;
+  json.EndArray();
 }
 
-[[gnu::cold]] void AddMark(Json& object, const words::Lujvo& lujvo) {
-  object["listed"] = !lujvo.listings.empty();
-  if (!lujvo.listings.empty()) object["listings"] = ListingsJson(lujvo.listings);
+[[gnu::cold]] void WriteMarkJson(JsonWriter& json, const words::Lujvo& lujvo) {
+  json.Key("listed").Bool(!lujvo.listings.empty());
+  if (!lujvo.listings.empty()) WriteListingsJson(json.Key("listings"), lujvo.listings);
 }
 
 // The last column of a marked line: "listed" or "unlisted"; explained, the
@@ -136,15 +165,11 @@ void WriteExplained(Output& out, const words::Lujvo& lujvo) {
 
 // The findings a split adds to today's fields, for a word that is not a
 // plain canonical lujvo.
-void AddVerdict(Json& object, words::Kind kind, bool canonical, const std::string& canonicalForm,
-                const std::string& best, int bestScore, const std::vector<std::string>& notes) {
-  if (kind != words::Kind::Lujvo) object["kind"] = words::KindName(kind);
-  if (!canonical) {
-    object["canonical"] = false;
-    object["canonical form"] = canonicalForm;
-  }
-  if (!best.empty()) object["best"] = Json{{"word", best}, {"score", bestScore}};
-  if (!notes.empty()) object["notes"] = notes;
+void WriteVerdictJson(JsonWriter& json, const words::SplitWord& split) {
+  if (split.kind != words::Kind::Lujvo) json.Key("kind").String(words::KindName(split.kind));
+  if (!split.canonical) json.Key("canonical").Bool(false).Key("canonical form").String(split.canonicalForm);
+  if (!split.best.empty()) WriteBestJson(json.Key("best"), split.best, split.bestScore);
+  if (!split.notes.empty()) json.Key("notes").Strings(split.notes, Itself);
 }
 
 void WriteNotes(Output& out, std::string_view word, const std::vector<std::string>& notes) {
@@ -160,21 +185,14 @@ void WriteNotes(Output& out, std::string_view word, const std::vector<std::strin
 
 void WriteSplit(Output& out, Style style, std::string_view word, const words::SplitWord& split, bool marked) {
   if (style == Style::Json) {
-    Json object{{"word", word}};
-    if (!split.lujvo.parts.empty()) object.update(PartsJson(split.lujvo.parts));
-    Json keywords = Json::array();
-    Json gismu = Json::array();
-    for (const words::Entry& entry : split.tanru) {
-      keywords.push_back(entry.keyword);
-      gismu.push_back(entry.gismu);
-    }
-    object["keywords"] = keywords;
-    object["gismu"] = gismu;
-    object["score"] = split.lujvo.score;
-    if (marked) AddMark(object, split.lujvo);
-    AddVerdict(object, split.kind, split.canonical, split.canonicalForm, split.best, split.bestScore,
-               split.notes);
-    WriteJson(out, object);
+    JsonWriter json(out);
+    json.BeginObject().Key("word").String(word);
+    if (!split.lujvo.parts.empty()) WritePartsJson(json, split.lujvo.parts);
+    WriteTanruJson(json, split.tanru);
+    json.Key("score").Number(split.lujvo.score);
+    if (marked) WriteMarkJson(json, split.lujvo);
+    WriteVerdictJson(json, split);
+    json.EndObject().EndLine();
     return;
   }
   WriteVisible(out, word);
@@ -199,9 +217,10 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
   const std::string message = words::RefusalMessage(error, refused);
   const bool otherKind = refused.kind != words::Kind::NotAWord && refused.kind != words::Kind::Lujvo;
   if (style == Style::Json) {
-    Json object{{"word", word}, {"error", message}};
-    if (otherKind) object["kind"] = words::KindName(refused.kind);
-    WriteJson(out, object);
+    JsonWriter json(out);
+    json.BeginObject().Key("word").String(word).Key("error").String(message);
+    if (otherKind) json.Key("kind").String(words::KindName(refused.kind));
+    json.EndObject().EndLine();
   } else {
     WriteVisible(out, word);
     out << "\terror\t";
@@ -212,44 +231,43 @@ void WriteSplitError(Output& out, Style style, std::string_view word, const word
 
 void WriteCheck(Output& out, Style style, const words::Checked& c) {
   if (style == Style::Json) {
-    Json object{{"word", c.word}, {"letters", c.letters}, {"kind", words::KindName(c.kind)}};
+    JsonWriter json(out);
+    json.BeginObject().Key("word").String(c.word).Key("letters").String(c.letters);
+    json.Key("kind").String(words::KindName(c.kind));
     if (!c.parts.empty()) {
-      Json parts = Json::array();
+      json.Key("parts").BeginArray();
       for (const words::Piece& p : c.parts) {
-        Json part{{"text", p.text}, {"shape", p.shape}, {"hyphen", p.hyphen}};
-        if (p.pauseBefore) part["pause before"] = true;
-        if (!p.gismu.empty()) {
-          part["gismu"] = p.gismu;
-          part["keyword"] = p.keyword;
-        }
-        parts.push_back(std::move(part));
+        json.BeginObject().Key("text").String(p.text).Key("shape").String(p.shape).Key("hyphen").String(
+            p.hyphen);
+        if (p.pauseBefore) json.Key("pause before").Bool(true);
+        if (!p.gismu.empty()) json.Key("gismu").String(p.gismu).Key("keyword").String(p.keyword);
+        json.EndObject();
       }
-      object["parts"] = parts;
+      json.EndArray();
     }
     if (!c.problems.empty()) {
-      Json problems = Json::array();
+      json.Key("problems").BeginArray();
       for (const words::Problem& p : c.problems) {
-        Json problem{{"rule", p.rule}, {"message", p.message}};
-        if (!p.whole) problem["position"] = p.position;
-        problems.push_back(std::move(problem));
+        json.BeginObject().Key("rule").String(p.rule).Key("message").String(p.message);
+        if (!p.whole) json.Key("position").Number(p.position);
+        json.EndObject();
       }
-      object["problems"] = problems;
+      json.EndArray();
     }
     if (!c.mended.empty()) {
-      object["mended"] = c.mended;
-      object["mended kind"] = words::KindName(c.mendedKind);
+      json.Key("mended").String(c.mended).Key("mended kind").String(words::KindName(c.mendedKind));
     }
-    if (!c.words.empty()) object["words"] = c.words;
+    if (!c.words.empty()) json.Key("words").Strings(c.words, Itself);
     if (c.kind == words::Kind::Lujvo) {
-      object["canonical"] = c.canonical;
-      if (!c.canonical) object["canonical form"] = c.canonicalForm;
-      if (c.score != 0) object["score"] = c.score;
-      if (!c.best.empty()) object["best"] = Json{{"word", c.best}, {"score", c.bestScore}};
+      json.Key("canonical").Bool(c.canonical);
+      if (!c.canonical) json.Key("canonical form").String(c.canonicalForm);
+      if (c.score != 0) json.Key("score").Number(c.score);
+      if (!c.best.empty()) WriteBestJson(json.Key("best"), c.best, c.bestScore);
     }
-    if (!c.rafsiOf.empty()) object["rafsi of"] = c.rafsiOf;
-    if (c.experimental) object["experimental"] = true;
-    if (!c.notes.empty()) object["notes"] = c.notes;
-    WriteJson(out, object);
+    if (!c.rafsiOf.empty()) json.Key("rafsi of").String(c.rafsiOf);
+    if (c.experimental) json.Key("experimental").Bool(true);
+    if (!c.notes.empty()) json.Key("notes").Strings(c.notes, Itself);
+    json.EndObject().EndLine();
     return;
   }
   WriteVisible(out, c.word);
@@ -295,7 +313,14 @@ void WriteCheck(Output& out, Style style, const words::Checked& c) {
 
 void WriteCheckError(Output& out, Style style, std::string_view word, const words::Error& error) {
   if (style == Style::Json) {
-    WriteJson(out, Json{{"word", word}, {"error", error.message}});
+    JsonWriter(out)
+        .BeginObject()
+        .Key("word")
+        .String(word)
+        .Key("error")
+        .String(error.message)
+        .EndObject()
+        .EndLine();
   } else {
     WriteVisible(out, word);
     out << "\terror\t";
@@ -307,27 +332,18 @@ void WriteCheckError(Output& out, Style style, std::string_view word, const word
 void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const GivenTanru& given,
                   bool marked) {
   if (style == Style::Json) {
-    Json tanru = Json::array();
-    for (std::string_view word : given.words) tanru.push_back(word);
-    Json keywords = Json::array();
-    Json gismu = Json::array();
-    for (const words::Entry& entry : ranking.tanru) {
-      keywords.push_back(entry.keyword);
-      gismu.push_back(entry.gismu);
-    }
-    Json lujvo = Json::array();
+    JsonWriter json(out);
+    json.BeginObject().Key("tanru").Strings(given.words, Itself);
+    WriteTanruJson(json, ranking.tanru);
+    json.Key("count").Number(ranking.formed).Key("lujvo").BeginArray();
     for (const words::Lujvo& l : ranking.lujvo) {
-      Json one{{"word", l.word}, {"score", l.score}};
-      one.update(PartsJson(l.parts));
-      one["terms"] = TermsJson(l.terms);
-      if (marked) AddMark(one, l);
-      lujvo.push_back(std::move(one));
+      json.BeginObject().Key("word").String(l.word).Key("score").Number(l.score);
+      WritePartsJson(json, l.parts);
+      WriteTermsJson(json.Key("terms"), l.terms);
+      if (marked) WriteMarkJson(json, l);
+      json.EndObject();
     }
-    WriteJson(out, Json{{"tanru", tanru},
-                        {"keywords", keywords},
-                        {"gismu", gismu},
-                        {"count", ranking.formed},
-                        {"lujvo", lujvo}});
+    json.EndArray().EndObject().EndLine();
     return;
   }
   out << "# " << ranking.formed;
@@ -347,9 +363,9 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const
 
 void WriteMakeError(Output& out, Style style, const GivenTanru& given, const words::Error& error) {
   if (style == Style::Json) {
-    Json words = Json::array();
-    for (std::string_view word : given.words) words.push_back(word);
-    WriteJson(out, Json{{"tanru", words}, {"error", error.message}});
+    JsonWriter json(out);
+    json.BeginObject().Key("tanru").Strings(given.words, Itself);
+    json.Key("error").String(error.message).EndObject().EndLine();
   } else {
     out << "# error\t";
     WriteVisible(out, error.message);
@@ -387,19 +403,14 @@ void WriteRankedWords(Output& out, const words::RankedWords& ranked, std::string
 
 namespace {
 
-[[gnu::cold]] Json GlossJson(const words::Gloss& g) {
+// The fields of the object being written that say what a gismu or cmavo means.
+[[gnu::cold]] void WriteGlossJson(JsonWriter& json, const words::Gloss& g) {
   if (g.cmavo) {
-    return Json{{"kind", "cmavo"},
-                {"selmaho", g.selmaho},
-                {"gloss", g.keyword},
-                {"definition", g.definition},
-                {"notes", g.notes}};
+    json.Key("kind").String("cmavo").Key("selmaho").String(g.selmaho).Key("gloss").String(g.keyword);
+  } else {
+    json.Key("kind").String("gismu").Key("keyword").String(g.keyword).Key("hint").String(g.hint);
   }
-  return Json{{"kind", "gismu"},
-              {"keyword", g.keyword},
-              {"hint", g.hint},
-              {"definition", g.definition},
-              {"notes", g.notes}};
+  json.Key("definition").String(g.definition).Key("notes").String(g.notes);
 }
 
 // "gismu<TAB>dog<TAB>x1 is a dog ..." or "cmavo<TAB>GLOSS<TAB>DEFINITION<TAB>SE"
@@ -418,32 +429,33 @@ namespace {
 
 [[gnu::cold]] void WriteDefinition(Output& out, Style style, const words::Definition& d) {
   if (style == Style::Json) {
-    Json object{{"word", d.word}};
+    JsonWriter json(out);
+    json.BeginObject().Key("word").String(d.word);
     if (d.gloss) {
-      object.update(GlossJson(*d.gloss));
-      object["rafsi"] = d.rafsi;
+      WriteGlossJson(json, *d.gloss);
+      json.Key("rafsi").Strings(d.rafsi, Itself);
     }
     if (!d.listings.empty() || d.split) {
-      object["lujvo"] = Json{{"listed", !d.listings.empty()}, {"listings", ListingsJson(d.listings)}};
-    }
-    if (d.split) {
-      Json parts = Json::array();
-      for (std::size_t i = 0; i < d.split->tanru.size(); ++i) {
-        const words::Part& part = d.split->lujvo.parts.at(i);
-        Json one{{"rafsi", part.rafsi},
-                 {"form", std::string(part.form.name)},
-                 {"hyphen", part.hyphen},
-                 {"word", d.split->tanru[i].gismu}};
-        if (d.parts.at(i)) {
-          one.update(GlossJson(*d.parts[i]));
-        } else {
-          one["keyword"] = d.split->tanru[i].keyword;
+      json.Key("lujvo").BeginObject().Key("listed").Bool(!d.listings.empty());
+      WriteListingsJson(json.Key("listings"), d.listings);
+      if (d.split) {
+        json.Key("parts").BeginArray();
+        for (std::size_t i = 0; i < d.split->tanru.size(); ++i) {
+          const words::Part& part = d.split->lujvo.parts.at(i);
+          json.BeginObject().Key("rafsi").String(part.rafsi).Key("form").String(part.form.name);
+          json.Key("hyphen").String(part.hyphen).Key("word").String(d.split->tanru[i].gismu);
+          if (d.parts.at(i)) {
+            WriteGlossJson(json, *d.parts[i]);
+          } else {
+            json.Key("keyword").String(d.split->tanru[i].keyword);
+          }
+          json.EndObject();
         }
-        parts.push_back(std::move(one));
+        json.EndArray();
       }
-      object["lujvo"]["parts"] = std::move(parts);
+      json.EndObject();
     }
-    WriteJson(out, object);
+    json.EndObject().EndLine();
     return;
   }
   if (d.gloss) {

@@ -1,14 +1,10 @@
 #include "cli/json_writer.h"
 
-#include <charconv>
-
 #include "base/visible_text.h"
 
 namespace kv::cli {
 
 namespace {
-
-constexpr bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 void WriteEscape(Output& out, unsigned char c) {
   switch (c) {
@@ -35,7 +31,7 @@ void WriteJsonString(Output& out, std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const auto c = static_cast<unsigned char>(text[at]);
-    if (Plain(c)) {
+    if (PlainInJson(c)) {
       ++at;
       continue;
     }
@@ -55,50 +51,6 @@ void WriteJsonString(Output& out, std::string_view text) {
     run = at;
   }
   out << text.substr(run) << '"';
-}
-
-JsonWriter& JsonWriter::Key(std::string_view key) {
-  Separate();
-  out_ << '"' << key << "\":";
-  afterKey_ = true;
-  return *this;
-}
-
-JsonWriter& JsonWriter::String(std::string_view text) {
-  Separate();
-  WriteJsonString(out_, text);
-  return *this;
-}
-
-JsonWriter& JsonWriter::Number(std::int64_t number) {
-  Separate();
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out_ << std::string_view(digits, static_cast<std::size_t>(end - digits));
-  return *this;
-}
-
-JsonWriter& JsonWriter::Open(char bracket) {
-  Separate();
-  out_ << bracket;
-  first_ = true;
-  return *this;
-}
-
-JsonWriter& JsonWriter::Close(char bracket) {
-  out_ << bracket;
-  first_ = false;
-  afterKey_ = false;
-  return *this;
-}
-
-void JsonWriter::Separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-  } else if (!first_) {
-    out_ << ',';
-  }
-  first_ = false;
 }
 
 }  // namespace kv::cli
