@@ -69,8 +69,9 @@ twenty="${long_gismu[*]:0:20}"
 # 10,000 lujvo that both CLIs split alike: the first of those the bulk run lists.
 
 # The same answers from both, or the comparison means nothing; this build
-# names each tanru at the end of its # line, which 1.0.0 does not.
-"$old" --dict "$dict" make <"$tanru" >"$out/bulk-old.out" || true
+# names each tanru at the end of its # line, which 1.0.0 does not (a later
+# commit may): those names are left out of both.
+"$old" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-old.out" || true
 "$current" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-new.out" || true
 if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
   echo "korvantelix-cli $old_name and this build answer the bulk run differently" >&2
