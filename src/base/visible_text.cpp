@@ -81,8 +81,7 @@ constexpr std::array<bool, 256> PlainBytes = [] {
 
 }  // namespace
 
-std::size_t VisiblePrefix(std::string_view text) noexcept {
-  std::size_t at = 0;
+std::size_t VisiblePrefixFrom(std::string_view text, std::size_t at) noexcept {
   while (at < text.size()) {
     at += PlainRun(text, at);
     while (at < text.size() && PlainBytes[static_cast<unsigned char>(text[at])]) ++at;
