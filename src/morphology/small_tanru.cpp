@@ -141,9 +141,9 @@ void SmallTanruFormer::ListBest() {
   // What option a of part i adds with option b of the part after it: its
   // points, less a hyphen's cost where the junction takes one; and whether
   // a first CVC there may take the y of the chain test.
-  // Only the pairs of options the parts have are written and read.
-  std::array<std::array<std::array<int, MaxOptions>, MaxOptions>, MaxParts>
-      adds;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  // Only the pairs of options the parts have are written and read, so the
+  // rest is left as it is.
+  std::array<std::array<std::array<int, MaxOptions>, MaxOptions>, MaxParts> adds;
   std::array<std::array<bool, MaxOptions>, MaxOptions> chainable{};
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t a = 0; a < count_[i]; ++a) {
