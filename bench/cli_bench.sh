@@ -81,7 +81,8 @@ twenty="${long_gismu[*]:0:20}"
 # 10,000 lujvo that both CLIs split alike: the first of those the bulk run lists.
 
 # The same answers from both, or the comparison means nothing; this build
-# names each tanru at the end of its # line, which 1.0.0 does not.
+# names each tanru at the end of its # line, which 1.0.0 does not (a later
+# commit may): those names are left out of both.
 "$old" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-old.out" || true
 "$current" --dict "$dict" make <"$tanru" | sed '/^# /s/\t[^\t]*$//' >"$out/bulk-new.out" || true
 if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
@@ -90,8 +91,9 @@ if ! cmp -s "$out/bulk-old.out" "$out/bulk-new.out"; then
 fi
 words=$out/words.txt
 awk -F'\t' '!/^#/ && !seen[$1]++ && ++n <= 10000 { print $1 }' "$out/bulk-new.out" >"$words"
-"$old" --dict "$dict" split <"$words" >"$out/split-old.out" || true
-"$current" --dict "$dict" split <"$words" >"$out/split-new.out" || true
+# This build names each part's gismu in a fourth column, which 1.0.0 does not.
+"$old" --dict "$dict" split <"$words" | cut -f 1-3 >"$out/split-old.out" || true
+"$current" --dict "$dict" split <"$words" | cut -f 1-3 >"$out/split-new.out" || true
 if ! cmp -s "$out/split-old.out" "$out/split-new.out"; then
   echo "korvantelix-cli $old_name and this build split the bulk words differently" >&2
   exit 1

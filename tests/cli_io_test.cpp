@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -156,6 +158,24 @@ TEST(InputLines, FlushesTheOutputBeforeEachRead) {
   out << "answer 2\n";
   EXPECT_FALSE(lines.Next(line));
   EXPECT_EQ(source.written, (std::vector<std::size_t>{0, 9, 18}));
+}
+
+// Scores are written two digits at a step, five-digit ones by a way of
+// their own: every number up to past the longest score, and numbers of
+// every other length and sign, as to_chars writes them.
+TEST(Output, WritesEveryNumberAsToCharsDoes) {
+  std::vector<int> numbers;
+  for (int n = 0; n <= 120000; ++n) numbers.push_back(n);
+  for (const int n : {-1, -99999, -100000, 999999, 1000000, 2147483647, -2147483647 - 1})
+    numbers.push_back(n);
+  for (const int n : numbers) {
+    std::array<char, 16> written{};
+    std::array<char, 16> expected{};
+    const char* end = Output::Decimal(written.data(), n);
+    const char* expectedEnd = std::to_chars(expected.data(), expected.data() + expected.size(), n).ptr;
+    ASSERT_EQ(std::string_view(written.data(), static_cast<std::size_t>(end - written.data())),
+              std::string_view(expected.data(), static_cast<std::size_t>(expectedEnd - expected.data())));
+  }
 }
 
 TEST(Output, GathersTextsAndWritesThemInLargePieces) {

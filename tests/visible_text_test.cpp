@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace kv {
 namespace {
@@ -55,6 +58,54 @@ TEST(VisibleText, ShowsEveryByteValueSafely) {
     }
     const bool asIs = b >= 0x20 && b < 0x7F && b != '\\';
     EXPECT_EQ(shown.size(), asIs ? 3U : b == '\\' ? 4U : 6U);
+  }
+}
+
+// The prefix read eight bytes at a step against the byte-by-byte reading
+// of the same rule, on texts of every length with each kind of byte at every
+// place within a step of eight: plain ASCII, the backslash, controls, DEL,
+// C1 controls, valid and broken UTF-8.
+TEST(VisibleText, PrefixMatchesTheByteByByteReading) {
+  const auto byteByByte = [](std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const auto c = static_cast<unsigned char>(text[at]);
+      if (c >= 0x20 && c < 0x7F && c != '\\') {
+        ++at;
+        continue;
+      }
+      if (c < 0x80) break;
+      const Utf8Piece piece = Utf8PieceAt(text.substr(at));
+      if (!piece.valid || piece.code < 0xA0) break;
+      at += piece.length;
+    }
+    return at;
+  };
+  static const std::string_view Pieces[] = {"a",
+                                            "Z",
+                                            " ",
+                                            "~",
+                                            "\\",
+                                            "\t",
+                                            "\n",
+                                            "\x1f",
+                                            "\x7f",
+                                            "\xc2\x85",
+                                            "\xc3\xa9",
+                                            "\xe2\x80\x99",
+                                            "\xf0\x9f\x98\x80",
+                                            "\xc3",
+                                            "\xff",
+                                            "\x80",
+                                            "[",
+                                            "`"};
+  std::mt19937 rng(5);
+  for (int run = 0; run < 20000; ++run) {
+    std::string text;
+    const unsigned length = rng() % 40;
+    // Mostly plain letters, so that long plain runs end on every byte of a step.
+    for (unsigned k = 0; k < length; ++k) text += rng() % 4 == 0 ? Pieces[rng() % std::size(Pieces)] : "m";
+    ASSERT_EQ(VisiblePrefix(text), byteByByte(text)) << testing::PrintToString(text);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "base/visible_text.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace kv {
 
 Utf8Piece Utf8PieceAt(std::string_view text) noexcept {
@@ -35,9 +39,53 @@ Utf8Piece Utf8PieceAt(std::string_view text) noexcept {
   return {length, true, code};
 }
 
-std::size_t VisiblePrefix(std::string_view text) noexcept {
-  std::size_t at = 0;
+namespace {
+
+constexpr std::uint64_t EveryByte(std::uint8_t b) { return 0x0101010101010101U * b; }
+
+// Bytes 0x80 where a byte of the word is shown otherwise than as itself
+// or begins a UTF-8 character: below 0x20, DEL, the backslash, above 0x7F.
+// Each byte is tested on its low seven bits, so no sum carries into the next.
+constexpr std::uint64_t StopBytes(std::uint64_t word) {
+  const std::uint64_t low = word & EveryByte(0x7F);
+  const std::uint64_t below = ~(low + EveryByte(0x80 - 0x20));
+  const std::uint64_t del = low + EveryByte(0x01);
+  const std::uint64_t slash = low ^ EveryByte('\\');
+  const std::uint64_t isSlash = ~((slash + EveryByte(0x7F)) | slash);
+  return (word | below | del | isSlash) & EveryByte(0x80);
+}
+
+// How many bytes from at on are printable ASCII other than the backslash,
+// eight at a step.
+std::size_t PlainRun(std::string_view text, std::size_t at) noexcept {
+  const std::size_t from = at;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (text.size() - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      if (const std::uint64_t stops = StopBytes(word); stops != 0) {
+        return at - from + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+      }
+      at += 8;
+    }
+  }
+  return at - from;
+}
+
+// The bytes shown as they are on their own: printable ASCII but the backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (unsigned c = 0x20; c < 0x7F; ++c) plain[c] = c != '\\';
+  return plain;
+}();
+
+}  // namespace
+
+std::size_t VisiblePrefixFrom(std::string_view text, std::size_t at) noexcept {
   while (at < text.size()) {
+    at += PlainRun(text, at);
+    while (at < text.size() && PlainBytes[static_cast<unsigned char>(text[at])]) ++at;
+    if (at == text.size()) break;
     const auto c = static_cast<unsigned char>(text[at]);
     if (c >= 0x20 && c < 0x7F && c != '\\') {
       ++at;

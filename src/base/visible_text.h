@@ -26,9 +26,23 @@ struct Utf8Piece {
 };
 [[nodiscard]] Utf8Piece Utf8PieceAt(std::string_view text) noexcept;
 
+// VisiblePrefix from byte at on, the bytes before it shown as they are.
+[[nodiscard]] std::size_t VisiblePrefixFrom(std::string_view text, std::size_t at) noexcept;
+
 // How many bytes at the start of text are shown as they are: up to the
-// first byte that is to be escaped.
-[[nodiscard]] std::size_t VisiblePrefix(std::string_view text) noexcept;
+// first byte that is to be escaped.  The short plain texts that make up
+// most of what the program writes are read here, with no call.
+[[nodiscard]] inline std::size_t VisiblePrefix(std::string_view text) noexcept {
+  constexpr std::size_t Short = 16;
+  if (text.size() > Short) return VisiblePrefixFrom(text, 0);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c >= 0x7F || c == '\\') return VisiblePrefixFrom(text, at);
+    ++at;
+  }
+  return at;
+}
 
 // The escape of a byte that VisiblePrefix stops at: "\\" for the
 // backslash, else \xHH.  Its four (or two) bytes go to to.

@@ -150,7 +150,9 @@ void EchoOf(std::span<const std::string_view> words, bool byPlus, std::string& e
   for (const std::string_view word : words) {
     if (word.empty()) continue;
     if (!echo.empty()) echo += byPlus ? " + " : " ";
-    for (const char c : word) echo += c == '\t' ? ' ' : c;
+    const std::size_t from = echo.size();
+    echo += word;
+    std::replace(echo.begin() + static_cast<std::ptrdiff_t>(from), echo.end(), '\t', ' ');
   }
 }
 

@@ -21,8 +21,16 @@ constexpr std::array<char, 200> DigitPairs = [] {
 
 char* Output::Decimal(char* at, int number) {
   if (number < 0 || number >= 100000) return std::to_chars(at, at + 11, number).ptr;
-  // A score: up to five digits, two at a step.
   auto n = static_cast<unsigned>(number);
+  // Most scores have five digits: the first, then two pairs.
+  if (n >= 10000) {
+    const unsigned high = n / 100;
+    at[0] = static_cast<char>('0' + high / 100);
+    std::copy_n(DigitPairs.data() + 2 * (high % 100), 2, at + 1);
+    std::copy_n(DigitPairs.data() + 2 * (n % 100), 2, at + 3);
+    return at + 5;
+  }
+  // A score: up to five digits, two at a step.
   const std::size_t length = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
   char* end = at + length;
   while (n >= 100) {

@@ -89,10 +89,10 @@ void FillFromLine(GismuEntry& entry, std::string_view line) {
   entry.Form[5] = FormCode(column(30));
 }
 
-}  // namespace
-
-std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file,
-                                          std::string_view fileName) {
+// The load, each entry tallied when a tally is given.
+std::optional<std::string> Load(Dictionary& dictionary, std::int16_t capacity, TextFile& file,
+                                std::string_view fileName, DictionaryTally* tally) {
+  if (tally != nullptr) *tally = {};
   // The table never holds more than its fixed capacity, whatever the caller asks.
   const std::int16_t limit = std::clamp<std::int16_t>(capacity, 0, DictionaryCapacity);
   dictionary.Entries.clear();
@@ -107,7 +107,10 @@ std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t c
   const bool endTestsPassed = file.ReadLines([&](std::string_view line) {
     // One line too many: storing it would pass the table's end.
     tooMany = dictionary.Count() >= limit;
-    if (!tooMany) FillFromLine(dictionary.Entries.emplace_back(), line);
+    if (!tooMany) {
+      FillFromLine(dictionary.Entries.emplace_back(), line);
+      if (tally != nullptr) TallyEntry(dictionary, dictionary.Count(), *tally);
+    }
     return !tooMany;
   });
   // The end test has no message of its own: it only fails on a file that
@@ -130,6 +133,18 @@ std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t c
 
   file.Close();
   return TakeFileError(file);
+}
+
+}  // namespace
+
+std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file,
+                                          std::string_view fileName) {
+  return Load(dictionary, capacity, file, fileName, nullptr);
+}
+
+std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity, TextFile& file,
+                                          std::string_view fileName, DictionaryTally& tally) {
+  return Load(dictionary, capacity, file, fileName, &tally);
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "lexicon/dictionary.h"
+#include "lexicon/dictionary_checks.h"
 #include "platform/services.h"
 
 namespace kv {
@@ -21,5 +22,10 @@ inline constexpr std::string_view DictionaryFileName = "RAFDATA.ENG";
 [[nodiscard]] std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity,
                                                         TextFile& file,
                                                         std::string_view fileName = DictionaryFileName);
+// The same, each entry tallied as it is filled (see DictionaryTally): the
+// tally is of the whole dictionary when the load succeeds.
+[[nodiscard]] std::optional<std::string> LoadDictionary(Dictionary& dictionary, std::int16_t capacity,
+                                                        TextFile& file, std::string_view fileName,
+                                                        DictionaryTally& tally);
 
 }  // namespace kv

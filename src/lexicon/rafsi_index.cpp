@@ -224,9 +224,11 @@ void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int1
 }
 
 void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, TurnError& error) {
-  if (CountRafsi(dictionary) > static_cast<std::size_t>(std::max<int>(capacity, 0))) {
-    RaiseOverflow(error);
-  }
+  CheckRafsiCountRoom(CountRafsi(dictionary), capacity, error);
+}
+
+void CheckRafsiCountRoom(std::size_t count, std::int16_t capacity, TurnError& error) {
+  if (count > static_cast<std::size_t>(std::max<int>(capacity, 0))) RaiseOverflow(error);
 }
 
 void SortRafsiIndex(RafsiIndex& index) {

@@ -71,6 +71,8 @@ void BuildRafsiLookup(const Dictionary& dictionary, RafsiIndex& index, std::int1
 
 // Raises the error BuildRafsiIndex would raise, without building the index.
 void CheckRafsiIndexRoom(const Dictionary& dictionary, std::int16_t capacity, TurnError& error);
+// The same for a dictionary whose slots hold count rafsi (a tally's count).
+void CheckRafsiCountRoom(std::size_t count, std::int16_t capacity, TurnError& error);
 
 // The middle-pivot quicksort whose order of equal rafsi the lookup relies on.
 void SortRafsiIndex(RafsiIndex& index);

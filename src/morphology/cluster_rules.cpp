@@ -23,12 +23,12 @@ constexpr std::string_view InitialLiterals[5] = {
     ".tc.tr.ts.vl.vr.xl.xr.zb.zd.zg.zm.zv.",
 };
 
-void AddPair(std::array<std::uint64_t, 1024>& set, char a, char b) {
+constexpr void AddPair(std::array<std::uint64_t, 1024>& set, char a, char b) {
   const unsigned bit = static_cast<unsigned char>(a) * 256U + static_cast<unsigned char>(b);
   set[bit / 64] |= std::uint64_t{1} << (bit % 64);
 }
 
-std::uint32_t PackTriple(char a, char b, char c) {
+constexpr std::uint32_t PackTriple(char a, char b, char c) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 16 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 | static_cast<unsigned char>(c);
 }
@@ -36,8 +36,8 @@ std::uint32_t PackTriple(char a, char b, char c) {
 // A probe ".xy." or ".xyz." is found exactly where a full stop stands at
 // both ends of the span, whatever lies between; so collecting every such
 // span gives the same answers as searching, seams and odd bytes included.
-void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pairs,
-                    ClusterProbeSets* triples) {
+constexpr void CollectEntries(const ClusterText& text, std::array<std::uint64_t, 1024>& pairs,
+                              ClusterProbeSets* triples) {
   const std::string_view t = text.view();
   for (std::size_t i = 0; i + 3 < t.size(); ++i) {
     if (t[i] != '.') continue;
@@ -58,28 +58,35 @@ bool HoldsEntry(const ClusterText& text, std::string_view cluster) {
   return text.view().find(probe.view()) != std::string_view::npos;
 }
 
+// The texts as InitClusterTables stores them.
+constexpr ClusterText ImpermissibleText(int t) {
+  ClusterText text;
+  text.Append(ImpermissibleLiterals[t - 1][0]);
+  text.Append(ImpermissibleLiterals[t - 1][1]);
+  return text;
+}
+
+constexpr ClusterText InitialsText() {
+  ClusterText text;
+  for (std::string_view literal : InitialLiterals) text.Append(literal);
+  return text;
+}
+
+// Every probe the texts hold, read off them as the program is compiled.
+constexpr ClusterProbeSets StandardProbes = [] {
+  ClusterProbeSets sets;
+  for (int t = 1; t <= 5; ++t) CollectEntries(ImpermissibleText(t), sets.ForbiddenPairs, &sets);
+  CollectEntries(InitialsText(), sets.InitialPairs, nullptr);
+  return sets;
+}();
+
 }  // namespace
 
 void InitClusterTables(ClusterTables& tables) {
-  for (int t = 1; t <= 5; ++t) {
-    ClusterText& text = tables.ImpermissibleClusters[static_cast<std::size_t>(t)];
-    text.Clear();
-    text.Append(ImpermissibleLiterals[t - 1][0]);
-    text.Append(ImpermissibleLiterals[t - 1][1]);
-  }
-  tables.PermissibleInitials.Clear();
-  for (std::string_view literal : InitialLiterals) tables.PermissibleInitials.Append(literal);
-
-  // Cleared where they stand: a fresh set would be 20 KB more of stack.
-  tables.Probes.ForbiddenPairs.fill(0);
-  tables.Probes.InitialPairs.fill(0);
-  tables.Probes.ForbiddenTriples.fill(0);
-  tables.Probes.ForbiddenTripleCount = 0;
-  tables.Probes.TripleFirstBytes.fill(0);
-  for (const ClusterText& text : tables.ImpermissibleClusters) {
-    CollectEntries(text, tables.Probes.ForbiddenPairs, &tables.Probes);
-  }
-  CollectEntries(tables.PermissibleInitials, tables.Probes.InitialPairs, nullptr);
+  for (int t = 1; t <= 5; ++t)
+    tables.ImpermissibleClusters[static_cast<std::size_t>(t)] = ImpermissibleText(t);
+  tables.PermissibleInitials = InitialsText();
+  tables.ProbeSets = &StandardProbes;
 }
 
 bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c) {
@@ -94,8 +101,8 @@ bool InTripleSet(const ClusterProbeSets& sets, char a, char b, char c) {
 }
 
 bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster) {
-  if (cluster.size() == 2) return InPairSet(tables.Probes.ForbiddenPairs, cluster[0], cluster[1]);
-  if (cluster.size() == 3) return InTripleSet(tables.Probes, cluster[0], cluster[1], cluster[2]);
+  if (cluster.size() == 2) return InPairSet(tables.Probes().ForbiddenPairs, cluster[0], cluster[1]);
+  if (cluster.size() == 3) return InTripleSet(tables.Probes(), cluster[0], cluster[1], cluster[2]);
   for (const ClusterText& text : tables.ImpermissibleClusters) {
     if (HoldsEntry(text, cluster)) return true;
   }
@@ -103,7 +110,7 @@ bool ClusterForbidden(const ClusterTables& tables, std::string_view cluster) {
 }
 
 bool IsPermissibleInitial(const ClusterTables& tables, std::string_view pair) {
-  if (pair.size() == 2) return InPairSet(tables.Probes.InitialPairs, pair[0], pair[1]);
+  if (pair.size() == 2) return InPairSet(tables.Probes().InitialPairs, pair[0], pair[1]);
   return HoldsEntry(tables.PermissibleInitials, pair);
 }
 

@@ -25,10 +25,18 @@ struct ClusterProbeSets {
   std::array<std::uint64_t, 256 / 64> TripleFirstBytes{};  // bit b: some triple begins with byte b
 };
 
+// The sets of no text: nothing is found in them.
+inline constexpr ClusterProbeSets NoClusterProbes{};
+
 struct ClusterTables {
   Table1<ClusterText, 5> ImpermissibleClusters;  // pairs, and the four triples at the end of 5
   ClusterText PermissibleInitials;
-  ClusterProbeSets Probes;  // derived from the texts above by InitClusterTables
+  // Derived from the texts above: InitClusterTables points it at the sets
+  // read off them, which the program holds as constants built when it is
+  // compiled, so that no start-up clears or fills 20 KB of sets.
+  const ClusterProbeSets* ProbeSets = &NoClusterProbes;
+
+  [[nodiscard]] const ClusterProbeSets& Probes() const { return *ProbeSets; }
 };
 
 // The sets' answers for one probe; a byte beyond a rafsi's end reads as NUL,

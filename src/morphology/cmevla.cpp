@@ -7,7 +7,7 @@ namespace kv {
 
 char NameHyphen(const ClusterTables& tables, std::uint8_t form, char lastLetter, char nextFirst) {
   if (form == FormCVCC || form == FormCCVC) return 'y';
-  if (form == FormCVC && InPairSet(tables.Probes.ForbiddenPairs, lastLetter, nextFirst)) return 'y';
+  if (form == FormCVC && InPairSet(tables.Probes().ForbiddenPairs, lastLetter, nextFirst)) return 'y';
   return '\0';
 }
 

@@ -10,6 +10,7 @@
 #include "base/short_string.h"
 #include "base/turn_error.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/dictionary_checks.h"
 #include "lexicon/dictionary_loader.h"
 #include "lexicon/gismu_index.h"
 #include "lexicon/rafsi_index.h"
@@ -62,5 +63,9 @@ struct StartError {
 [[nodiscard]] std::optional<StartError> StartEngine(Lexicon& lexicon, TextFile& file,
                                                     std::string_view fileName = DictionaryFileName,
                                                     LexiconIndexes wanted = {});
+// The same, with the dictionary's tally (see DictionaryTally) left in tally.
+[[nodiscard]] std::optional<StartError> StartEngine(Lexicon& lexicon, TextFile& file,
+                                                    std::string_view fileName, LexiconIndexes wanted,
+                                                    DictionaryTally& tally);
 
 }  // namespace kv

@@ -121,7 +121,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
     for (int a = 0; a < left.count; ++a) {
       for (int b = 0; b < right.count; ++b) {
         junctions[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-            JunctionOf(tables.Probes, i, n, left.slots[static_cast<std::size_t>(a)],
+            JunctionOf(tables.Probes(), i, n, left.slots[static_cast<std::size_t>(a)],
                        right.slots[static_cast<std::size_t>(b)]);
       }
     }
@@ -181,7 +181,7 @@ void FormEveryValidChoice(const ClusterTables& tables, TanruRecord& tanru, Candi
       }
     }
     if (chainIntact && !result && n > 1 && slot(n).form == FormCVCCV) {
-      result = InPairSet(tables.Probes.InitialPairs, slot(n).letters[2], slot(n).letters[3]);
+      result = InPairSet(tables.Probes().InitialPairs, slot(n).letters[2], slot(n).letters[3]);
     }
     rest.firstY = result;
   };

@@ -14,8 +14,8 @@ char HyphenAtJunction(const ClusterTables& tables, std::size_t j, std::size_t co
                       const char* a, std::uint8_t formB, const char* b) {
   switch (formA) {
     case FormCVC:
-      return InPairSet(tables.Probes.ForbiddenPairs, a[2], b[0]) ||
-                     InTripleSet(tables.Probes, a[2], b[0], b[1])
+      return InPairSet(tables.Probes().ForbiddenPairs, a[2], b[0]) ||
+                     InTripleSet(tables.Probes(), a[2], b[0], b[1])
                  ? 'y'
                  : '\0';
     case FormCVV:
@@ -248,7 +248,7 @@ void LongTanruFormer::Buffers::LujvoGraph(const ClusterTables& tables, std::span
   for (std::size_t a = 0; a < OptionCount(0); ++a) {
     startState.push_back(OptionAt(0, a).form == FormCVC ? ChainIntact : ChainOff);
   }
-  const auto initialPair = [&](char x, char y) { return InPairSet(tables.Probes.InitialPairs, x, y); };
+  const auto initialPair = [&](char x, char y) { return InPairSet(tables.Probes().InitialPairs, x, y); };
   for (std::size_t j = 0; j + 1 < n; ++j) {
     edgeBegin.push_back(edges.size());
     for (std::size_t ai = 0; ai < OptionCount(j); ++ai) {
@@ -461,14 +461,14 @@ bool SpellLujvoInto(const ClusterTables& tables, std::span<const TanruPart> part
         intact = false;
       } else if (i > 0 && w.Parts[i].Hyphen == 'y') {
         y = true;
-      } else if (!InPairSet(tables.Probes.InitialPairs, w.Parts[i].Rafsi.At1(3),
+      } else if (!InPairSet(tables.Probes().InitialPairs, w.Parts[i].Rafsi.At1(3),
                             w.Parts[i + 1].Rafsi.At1(1))) {
         intact = false;
       }
     }
     const Text5& last = w.Parts[n - 1].Rafsi;
     if (intact && !y && w.Parts[n - 1].Form == FormCVCCV) {
-      y = InPairSet(tables.Probes.InitialPairs, last.At1(3), last.At1(4));
+      y = InPairSet(tables.Probes().InitialPairs, last.At1(3), last.At1(4));
     }
     if (y) w.Parts[0].Hyphen = 'y';
   }

@@ -87,15 +87,20 @@ bool SmallTanruFormer::Form(std::span<const PreparedPart* const> parts, std::siz
   formed_ = formed;
   if (formed == 0) return true;
 
-  const ClusterProbeSets& sets = tables_->Probes;
+  const ClusterProbeSets& sets = tables_->Probes();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t a = 0; a < count_[i]; ++a) {
       const Option& x = options_[i][a];
       for (std::size_t b = 0; b < count_[i + 1]; ++b) {
         const Option& y = options_[i + 1][b];
-        junctions_[i][a][b] =
-            Junction{HyphenAtJunction(*tables_, i, n, x.form, x.letters.data(), y.form, y.letters.data()),
-                     x.form == FormCVC && InPairSet(sets.InitialPairs, x.letters[2], y.letters[0])};
+        Junction& j = junctions_[i][a][b];
+        j.hyphen = HyphenAtJunction(*tables_, i, n, x.form, x.letters.data(), y.form, y.letters.data());
+        j.initialPair = x.form == FormCVC && InPairSet(sets.InitialPairs, x.letters[2], y.letters[0]);
+        std::array<char, 8>& spelled = spelled_[i][a][b];
+        spelled = x.letters;
+        std::size_t length = x.length;
+        if (j.hyphen != '\0') spelled[length++] = j.hyphen;
+        spelled[7] = static_cast<char>(length);
       }
     }
   }
@@ -136,7 +141,9 @@ void SmallTanruFormer::ListBest() {
   // What option a of part i adds with option b of the part after it: its
   // points, less a hyphen's cost where the junction takes one; and whether
   // a first CVC there may take the y of the chain test.
-  std::array<std::array<std::array<int, MaxOptions>, MaxOptions>, MaxParts> adds{};
+  // Only the pairs of options the parts have are written and read, so the
+  // rest is left as it is.
+  std::array<std::array<std::array<int, MaxOptions>, MaxOptions>, MaxParts> adds;
   std::array<std::array<bool, MaxOptions>, MaxOptions> chainable{};
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t a = 0; a < count_[i]; ++a) {
@@ -159,13 +166,11 @@ void SmallTanruFormer::ListBest() {
   std::size_t index = 0;  // of the keys kept
   std::size_t order = 0;  // of the choice in the odometer
   rescore(n - 1);
+  std::uint32_t later = 0;  // the choices of parts 2 on, in their bits, kept as the odometer turns
   for (;;) {
     // The parts after the first chosen: the first part's choices in turn.
     const std::uint8_t next = n > 1 ? at_[1] : 0;
     const bool rest = n > 1 && RestOfChain(at_) != '\0';
-    std::uint32_t later = 0;  // the choices of parts 2 on, in their bits
-    for (std::size_t i = n; i-- > 1;) later = later << 3 | at_[i];
-    later <<= 3;
     for (std::uint8_t a = 0; a < count_[0]; ++a, ++order) {
       int score = sum[1] + adds[0][a][next];
       std::uint32_t choice = later | a;
@@ -182,8 +187,12 @@ void SmallTanruFormer::ListBest() {
       }
     }
     std::size_t j = 1;
-    while (j < n && ++at_[j] == count_[j]) at_[j++] = 0;
+    while (j < n && ++at_[j] == count_[j]) {
+      later &= ~(std::uint32_t{7} << (3 * j));
+      at_[j++] = 0;
+    }
     if (j >= n) break;
+    later += std::uint32_t{1} << (3 * j);
     rescore(j);
   }
   const auto begin = keys_.begin();
@@ -212,7 +221,7 @@ char SmallTanruFormer::RestOfChain(const std::array<std::uint8_t, MaxParts>& at)
   }
   const Option& last = options_[n - 1][at[n - 1]];
   if (last.form != FormCVCCV) return '\0';
-  return InPairSet(tables_->Probes.InitialPairs, last.letters[2], last.letters[3]) ? 'y' : '\0';
+  return InPairSet(tables_->Probes().InitialPairs, last.letters[2], last.letters[3]) ? 'y' : '\0';
 }
 
 std::array<std::uint8_t, SmallTanruFormer::MaxParts> SmallTanruFormer::Unpack(std::uint32_t choice) const {
@@ -234,17 +243,23 @@ std::array<char, SmallTanruFormer::MaxParts> SmallTanruFormer::Hyphens(
 
 std::size_t SmallTanruFormer::Spell(std::size_t i, char* out) const {
   const std::uint32_t choice = list_[i].choice;
-  const std::array<std::uint8_t, MaxParts> at = Unpack(choice);
+  const std::size_t n = parts_;
   std::size_t used = 0;
-  for (std::size_t p = 0; p < parts_; ++p) {
-    const Option& o = options_[p][at[p]];
-    std::copy_n(o.letters.data(), o.letters.size(), out + used);
-    used += o.length;
-    char hyphen = p + 1 < parts_ ? junctions_[p][at[p]][at[p + 1]].hyphen : '\0';
-    if (p == 0 && (choice & FirstY) != 0) hyphen = 'y';
-    if (hyphen != '\0') out[used++] = hyphen;
+  std::uint32_t a = choice & 7U;
+  // Each rafsi but the last with the hyphen of its junction, spelled when
+  // the junction was worked out; the y after a first CVC stands where that
+  // junction has none.
+  for (std::size_t p = 0; p + 1 < n; ++p) {
+    const std::uint32_t b = (choice >> (3 * (p + 1))) & 7U;
+    const std::array<char, 8>& spelled = spelled_[p][a][b];
+    std::copy_n(spelled.data(), spelled.size(), out + used);
+    used += static_cast<std::size_t>(spelled[7]);
+    if (p == 0 && (choice & FirstY) != 0) out[used++] = 'y';
+    a = b;
   }
-  return used;
+  const Option& last = options_[n - 1][a];
+  std::copy_n(last.letters.data(), last.letters.size(), out + used);
+  return used + last.length;
 }
 
 void SmallTanruFormer::Describe(std::size_t i, LongWord& word) const {

@@ -97,6 +97,9 @@ class SmallTanruFormer {
   std::array<const Option*, MaxParts> options_{};  // each part's at its place
   std::array<std::uint8_t, MaxParts> count_{};
   std::array<std::array<std::array<Junction, MaxOptions>, MaxOptions>, MaxParts> junctions_{};
+  // For each junction, the rafsi on its left and its hyphen, NUL past them,
+  // and in the last byte their length: Spell moves each as one number.
+  std::array<std::array<std::array<std::array<char, 8>, MaxOptions>, MaxOptions>, MaxParts> spelled_{};
   std::array<std::uint8_t, MaxParts> at_{};
   std::array<Entry, MaxListed> list_{};
   std::vector<std::uint64_t> keys_;  // of every choice, scored

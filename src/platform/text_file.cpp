@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -19,10 +24,25 @@ constexpr char CtrlZ = 26;
 // pages it touches cost little.
 constexpr std::size_t BufferBytes = std::size_t{16} << 10;
 
-// The first CR or LF in [first, last), or last.  Each byte is looked at by a
-// word-wide search for each of the two, in windows short enough that a file
-// with only one kind of line end is not searched ahead to its end per line.
+// The first CR or LF in [first, last), or last.  Sixteen bytes at a step
+// where the processor compares them at once (a line of the dictionary is
+// some forty bytes, too short for a search call per line end to pay), else
+// by a word-wide search for each of the two, in windows short enough that a
+// file with only one kind of line end is not searched ahead to its end per line.
 const char* LineEnd(const char* first, const char* last) {
+#if defined(__SSE2__)
+  const __m128i crs = _mm_set1_epi8('\r');
+  const __m128i lfs = _mm_set1_epi8('\n');
+  while (last - first >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+    const auto ends = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs))));
+    if (ends != 0) return first + std::countr_zero(ends);
+    first += 16;
+  }
+  while (first != last && *first != '\r' && *first != '\n') ++first;
+  return first;
+#else
   constexpr std::size_t Window = 128;
   while (first != last) {
     const auto width = std::min<std::size_t>(Window, static_cast<std::size_t>(last - first));
@@ -34,6 +54,7 @@ const char* LineEnd(const char* first, const char* last) {
     first += width;
   }
   return last;
+#endif
 }
 
 // The directory part of a name, "." when it has none.

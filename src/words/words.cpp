@@ -90,8 +90,8 @@ void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out) {
 // The engine's start-up; a file that fails ends the load with the message
 // the full-screen program would show.
 std::optional<Error> StartLexicon(Lexicon& lexicon, TextFile& file, std::string_view name,
-                                  LexiconIndexes wanted) {
-  if (const std::optional<StartError> failed = StartEngine(lexicon, file, name, wanted)) {
+                                  LexiconIndexes wanted, DictionaryTally& tally) {
+  if (const std::optional<StartError> failed = StartEngine(lexicon, file, name, wanted, tally)) {
     return Error{failed->message.empty() ? "cannot be read" : failed->message};
   }
   return std::nullopt;
@@ -306,11 +306,13 @@ Result<Engine> Engine::Open(TextFile& file, std::string_view name, Uses uses) {
   auto state = std::make_unique<State>();
   state->uses = uses;
   // The gismu index is built when words are first looked up as gismu.
-  if (auto error = StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = false})) {
+  DictionaryTally tally;
+  if (auto error =
+          StartLexicon(state->lexicon, file, name, {.byRafsi = uses.split, .byGismu = false}, tally)) {
     return *std::move(error);
   }
   state->rafsiLookupBuilt = uses.split;
-  state->warnings = DictionaryOddities(state->lexicon.dictionary);
+  state->warnings = DictionaryOddities(state->lexicon.dictionary, tally);
   return Engine(std::move(state));
 }
 

@@ -322,4 +322,50 @@ GismuEntry EntryOfLine(const Text80& line) {
   return e;
 }
 
+std::vector<std::string> DictionaryOddities(const Dictionary& d) {
+  std::vector<std::string> found;
+  int outOfOrder = 0;
+  std::string firstOutOfOrder;
+  for (int i = 2; i <= d.Count(); ++i) {
+    const Text20& above = d.Entry(i - 1).Keyword;
+    const Text20& keyword = d.Entry(i).Keyword;
+    if (CompareTexts(keyword.view(), above.view()) >= 0) continue;
+    if (outOfOrder++ == 0) {
+      firstOutOfOrder = "line " + std::to_string(i) + " (" + keyword.str() + ") after line " +
+                        std::to_string(i - 1) + " (" + above.str() + ")";
+    }
+  }
+  if (outOfOrder > 0) {
+    found.push_back("keywords out of order, first at " + firstOutOfOrder + ", " + std::to_string(outOfOrder) +
+                    " in all: a keyword may not be found");
+  }
+  int unknown = 0;
+  std::string firstUnknown;
+  for (int i = 1; i <= d.Count(); ++i) {
+    const GismuEntry& entry = d.Entry(i);
+    for (int slot = 1; slot <= RafsiSlotCount; ++slot) {
+      const std::uint8_t code = entry.Form[slot];
+      const Text5& rafsi = entry.Rafsi[slot];
+      if (!SlotHoldsRafsi(rafsi) || (code >= FormCVC && code <= FormCCVCV)) continue;
+      if (unknown++ == 0) {
+        firstUnknown =
+            "line " + std::to_string(i) + " (" + rafsi.str() + ", code " + std::to_string(code) + ")";
+      }
+    }
+  }
+  if (unknown > 0) {
+    found.push_back("rafsi of no known form, first at " + firstUnknown + ", " + std::to_string(unknown) +
+                    " in all: their form adds nothing to a score");
+  }
+  return found;
+}
+
+std::size_t RafsiInSlots(const Dictionary& d) {
+  std::size_t count = 0;
+  for (const GismuEntry& entry : d.Entries) {
+    for (int slot = 1; slot <= RafsiSlotCount; ++slot) count += SlotHoldsRafsi(entry.Rafsi[slot]) ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace kv::test::reference

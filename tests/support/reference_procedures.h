@@ -6,7 +6,9 @@
 // product's code, on purpose: a fault the two shared would not show.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,5 +47,10 @@ void FillFromRafsi(TanruRecord& tanru, const Dictionary& d, const RafsiIndex& in
 
 std::uint8_t Code(char c);
 GismuEntry EntryOfLine(const Text80& line);
+
+// The checks of a loaded dictionary, each reading every entry in turn: the
+// oddities' sentences and the number of slots that hold a rafsi.
+std::vector<std::string> DictionaryOddities(const Dictionary& d);
+std::size_t RafsiInSlots(const Dictionary& d);
 
 }  // namespace kv::test::reference
