@@ -144,7 +144,7 @@ void BM_WordsMake(benchmark::State& state) {
     if (const auto error = engine.Make(words, ranking, options)) throw std::runtime_error(error->message);
     benchmark::DoNotOptimize(ranking.lujvo.data());
   }
-  state.counters["lujvo"] = ranking.formed;
+  state.counters["lujvo"] = static_cast<double>(ranking.formed);
 }
 BENCHMARK(BM_WordsMake)->ArgsProduct({{2, 4, 6}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
