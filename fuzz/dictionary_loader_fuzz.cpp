@@ -9,8 +9,8 @@
 // however the reads cut the file; the three starts fail alike, with the
 // load's message, or all succeed; a started engine stays within its
 // tables, and splits the first lujvo of two entries and makes the tanru
-// of their keywords without breaking, the two surfaces agreeing with the
-// engine's own calls.
+// of their keywords without breaking, the surface's split accepting every
+// lujvo of two rafsi or more that the engine's own call accepts.
 //
 // The first byte: the size of the reads (0 for the whole file at once);
 // the second: bit 0 set the bytes into the real dictionary, at the
@@ -129,8 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The surface reads a word in small letters and without the blanks around it.
   const bool asTheEngineReadsIt = word.size() <= kv::Text80::Capacity && word == kv::TrimBlanks(word) &&
                                   word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-  if (asTheEngineReadsIt) {
-    Require(splitWord.Ok() == !error.ErrorFlag, "the surface's split accepts what the engine's does");
+  // It accepts more (a hyphen not needed, more rafsi than the engine
+  // reads) and refuses a lone rafsi that is no gismu, which the engine splits.
+  if (asTheEngineReadsIt && !error.ErrorFlag && work.Tanru.Count >= 2) {
+    Require(splitWord.Ok(), "the surface's split accepts the lujvo the engine's does");
   }
   const std::string_view keywords[] = {first.Keyword.view(), second.Keyword.view()};
   const kv::words::Result<kv::words::Ranking> made = make.Value().Make(keywords);
