@@ -179,8 +179,12 @@ void CheckAnswer(words::Engine& engine, std::string_view given, const words::Che
   if (!c.mended.empty()) {
     Require(!c.Valid() && c.mendedKind != words::Kind::NotAWord && c.mended != c.letters,
             "a mended form is offered for what is no word, and is a word");
-    const words::Checked mended = Checked(engine, c.mended);
-    Require(mended.kind == c.mendedKind, "a mended form is a word of the kind given");
+    // A mend may pass the letters Check takes (a y for each pair of a long
+    // run of consonants): those are not checked again.
+    if (c.mended.size() <= words::Engine::MaxCheckLetters) {
+      const words::Checked mended = Checked(engine, c.mended);
+      Require(mended.kind == c.mendedKind, "a mended form is a word of the kind given");
+    }
   }
   if ((c.kind == words::Kind::Lujvo || c.kind == words::Kind::Cmevla) && !c.parts.empty()) {
     Require(Spelled(c.parts) == c.letters, "the parts and hyphens spell the letters");

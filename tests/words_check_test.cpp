@@ -366,5 +366,30 @@ TEST(Messages, NeverCutACharacter) {
   EXPECT_GT(refused, 20);
 }
 
+// Bytes of a character beyond ASCII (or a digit) that the translate mode
+// reads into a "rafsi" the dictionary lacks: the message names the
+// character, whole, rather than the mode's "Cannot find" with part of it.
+TEST(Messages, NeverCutACharacterTheModeTakesIntoARafsi) {
+  const struct {
+    std::string_view word;
+    std::string_view message;
+  } cases[] = {
+      {"ba\xDE\x90"
+       "0a",
+       "\"\xDE\x90\" (character 3) is not a lojban letter"},
+      {"ba\xC3\xA9"
+       "a",
+       "\"\xC3\xA9\" (character 3) is not a lojban letter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.word)));
+    SplitWord split;
+    const std::optional<Error> error = Shipped().Split(c.word, split);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, c.message);
+    EXPECT_TRUE(WholeCharacters(error->message));
+  }
+}
+
 }  // namespace
 }  // namespace kv::words

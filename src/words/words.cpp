@@ -495,8 +495,11 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
     return std::nullopt;
   }
   // The rules built the word from its rafsi, and the dictionary lacks one
-  // of them: a lujvo, which the word analysis would only read again.
-  if (refused && w.TypedWordScore > 0) {
+  // of them: a lujvo, which the word analysis would only read again.  Not
+  // so when a "rafsi" holds a byte of a character beyond ASCII or a digit:
+  // the mode's message would quote part of a character, or not say what is
+  // wrong.
+  if (refused && w.TypedWordScore > 0 && !HoldsByteAbove127OrDigit(word)) {
     into.kind = Kind::Lujvo;
     return refused;
   }
