@@ -128,7 +128,10 @@ void ReadBack(kv::words::Engine& engine, const kv::words::Lujvo& formed, bool cm
   Require(checked.Ok(), "a word formed is checked");
   const kv::words::Checked& c = checked.Value();
   Require(c.kind == (cmevla ? Kind::Cmevla : Kind::Lujvo), "a word formed is a lujvo, or a name");
-  Require(RafsiOf(c.parts) == rafsi, "check reads a word formed into the rafsi it was formed of");
+  // A name of one rafsi that no entry has is read without parts.
+  const bool partsSaid = !c.parts.empty() || !cmevla || rafsi.size() > 1;
+  Require(!partsSaid || RafsiOf(c.parts) == rafsi,
+          "check reads a word formed into the rafsi it was formed of");
   if (!cmevla) Require(c.canonical, "a lujvo formed is canonical");
   bool known = true;
   for (const kv::words::Piece& p : c.parts) known = known && !p.gismu.empty();

@@ -305,6 +305,34 @@ TEST(SplitVerdicts, ReadsAWordAsPeopleTypeIt) {
   }
 }
 
+// A comma marks a syllable break, as in check: split reads the word as
+// check does, never as if the comma were not there.
+TEST(SplitVerdicts, ASyllableBreakIsReadAsCheckReadsIt) {
+  const struct {
+    std::string_view word;
+    Kind kind;
+    std::string_view rafsi;  // empty for a word refused
+  } cases[] = {
+      {"tamxau", Kind::Lujvo, "tam xau"},
+      {"tamxa,u", Kind::Fuhivla, ""},  // xa,u is two syllables: no rafsi xau
+      {"ger,zda", Kind::Lujvo, "ger zda"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word));
+    SplitWord split;
+    const std::optional<Error> error = Shipped().Split(c.word, split);
+    const Result<Checked> checked = Shipped().Check(c.word);
+    ASSERT_TRUE(checked.Ok());
+    EXPECT_EQ(checked.Value().kind, c.kind);
+    EXPECT_EQ(split.kind, c.kind);
+    EXPECT_EQ(error.has_value(), c.rafsi.empty());
+    if (error) continue;
+    std::string rafsi;
+    for (const Part& p : split.lujvo.parts) rafsi += (rafsi.empty() ? "" : " ") + p.rafsi;
+    EXPECT_EQ(rafsi, c.rafsi);
+  }
+}
+
 TEST(SplitVerdicts, ALujvoOfMoreRafsiThanTheModeReadsIsSplit) {
   const Result<SplitWord> split = Shipped().Split("ki'orgratretrefrinynidysnidu");
   ASSERT_TRUE(split.Ok()) << split.Failure().message;

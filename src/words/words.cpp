@@ -475,8 +475,10 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
     typedRead = true;
     s.lowered.assign(word);
     for (char& c : s.lowered) c = ToLower(c);
-    // The letters so read, when they differ, are what the mode's message is about.
-    if (typed.Clean() && typed.Text != s.lowered && !typed.Text.empty() &&
+    // The letters so read, when they differ, are what the mode's message is
+    // about; unless a comma marks a syllable break, which only the word
+    // analysis reads (ta,u is no tau).
+    if (typed.Clean() && typed.SyllableBreaks.empty() && typed.Text != s.lowered && !typed.Text.empty() &&
         typed.Text.size() <= MaxLujvoLetters) {
       refused = SplitLikeTheMode(s, typed.Text);
     }
