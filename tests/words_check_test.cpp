@@ -316,6 +316,10 @@ TEST(SplitVerdicts, ASyllableBreakIsReadAsCheckReadsIt) {
       {"tamxau", Kind::Lujvo, "tam xau"},
       {"tamxa,u", Kind::Fuhivla, ""},  // xa,u is two syllables: no rafsi xau
       {"ger,zda", Kind::Lujvo, "ger zda"},
+      {"so,cyverCpa", Kind::Lujvo, "soc ver cpa"},
+      {"ku\xE2\x80\x98"
+       "eb,o",
+       Kind::CmavoCompound, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.word));
@@ -326,7 +330,10 @@ TEST(SplitVerdicts, ASyllableBreakIsReadAsCheckReadsIt) {
     EXPECT_EQ(checked.Value().kind, c.kind);
     EXPECT_EQ(split.kind, c.kind);
     EXPECT_EQ(error.has_value(), c.rafsi.empty());
-    if (error) continue;
+    if (error) {
+      EXPECT_TRUE(WholeCharacters(error->message)) << error->message;
+      continue;
+    }
     std::string rafsi;
     for (const Part& p : split.lujvo.parts) rafsi += (rafsi.empty() ? "" : " ") + p.rafsi;
     EXPECT_EQ(rafsi, c.rafsi);

@@ -475,14 +475,17 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
     typedRead = true;
     s.lowered.assign(word);
     for (char& c : s.lowered) c = ToLower(c);
-    // The letters so read, when they differ, are what the mode's message is
-    // about; unless a comma marks a syllable break, which only the word
-    // analysis reads (ta,u is no tau).
-    if (typed.Clean() && typed.SyllableBreaks.empty() && typed.Text != s.lowered && !typed.Text.empty() &&
+    // The letters so read, when they differ, are what the mode's message is about.
+    if (typed.Clean() && typed.Text != s.lowered && !typed.Text.empty() &&
         typed.Text.size() <= MaxLujvoLetters) {
       refused = SplitLikeTheMode(s, typed.Text);
     }
   }
+  // A comma's syllable break is read by the word analysis alone (ta,u is
+  // no tau): the mode, which reads the letters without it, does not decide
+  // a lujvo so written.
+  const bool breaks = typedRead && !typed.SyllableBreaks.empty();
+  if (breaks && !refused && w.Tanru.Count >= 2) refused = Error{"Invalid form for lujvo"};
   if (!refused && w.Tanru.Count >= 2) {
     into.word.assign(word);
     FillBuilt(s, options.details, into.lujvo);
@@ -501,7 +504,7 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
   // so when a "rafsi" holds a byte of a character beyond ASCII or a digit:
   // the mode's message would quote part of a character, or not say what is
   // wrong.
-  if (refused && w.TypedWordScore > 0 && !HoldsByteAbove127OrDigit(word)) {
+  if (refused && w.TypedWordScore > 0 && !HoldsByteAbove127OrDigit(word) && !breaks) {
     into.kind = Kind::Lujvo;
     return refused;
   }
