@@ -150,6 +150,7 @@ std::string Spelled(const std::vector<words::Piece>& parts) {
 
 std::vector<std::string> Texts(const std::vector<words::Piece>& parts) {
   std::vector<std::string> texts;
+  texts.reserve(parts.size());
   for (const words::Piece& p : parts) texts.push_back(p.text);
   return texts;
 }
@@ -251,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "an error comes with its message, in UTF-8");
     return 0;
   }
-  const words::Checked c = checked.Value();
+  const words::Checked& c = checked.Value();
   if (ValidUtf8(text)) RequireUtf8(c);
   CheckAnswer(engine, text, c);
 

@@ -108,12 +108,14 @@ std::string GivenRafsi(std::string_view word) {
 
 std::vector<std::string> RafsiOf(const std::vector<kv::words::Piece>& parts) {
   std::vector<std::string> rafsi;
+  rafsi.reserve(parts.size());
   for (const kv::words::Piece& p : parts) rafsi.push_back(p.text);
   return rafsi;
 }
 
 std::vector<std::string> RafsiOf(const std::vector<kv::words::Part>& parts) {
   std::vector<std::string> rafsi;
+  rafsi.reserve(parts.size());
   for (const kv::words::Part& p : parts) rafsi.push_back(p.rafsi);
   return rafsi;
 }

@@ -638,15 +638,18 @@ void FillListings(const Glossary* glossary, std::string_view word, std::vector<L
   return message;
 }
 
-std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, SplitOptions options) {
+std::optional<Error> Engine::Split(std::string_view word, SplitWord& into, SplitOptions options) {
   State& s = *state_;
   // What a refusal before the analysis leaves is not the last word's verdict.
   ClearVerdict(into);
   into.lujvo.listings.clear();
-  std::optional<Error> error = SplitWithoutMeanings(s, given, into, options);
+  std::optional<Error> error = SplitWithoutMeanings(s, word, into, options);
   if (error) {
-    if (error->message.starts_with("Cannot find \""))
-      error->message = WithCmavoHint(std::move(error->message), MissingRafsi(error->message), true);
+    if (error->message.starts_with("Cannot find \"")) {
+      // The rafsi read before the message is moved: arguments are evaluated in any order.
+      const std::string rafsi = MissingRafsi(error->message);
+      error->message = WithCmavoHint(std::move(error->message), rafsi, true);
+    }
     return error;
   }
   if (s.glossary) FillListings(&*s.glossary, into.lujvo.word, into.lujvo.listings);
