@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/fuzz-coverage
-all=(key_decoder dictionary_loader split tanru line_editor program cli_input cli)
+all=(key_decoder dictionary_loader split tanru line_editor program cli_input cli check long_tanru)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 for tool in clang++-14 llvm-profdata-14 llvm-cov-14 llvm-cxxfilt-14 python3; do

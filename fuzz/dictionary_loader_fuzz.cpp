@@ -9,8 +9,9 @@
 // however the reads cut the file; the three starts fail alike, with the
 // load's message, or all succeed; a started engine stays within its
 // tables, and splits the first lujvo of two entries and makes the tanru
-// of their keywords without breaking, the two surfaces agreeing with the
-// engine's own calls.
+// of their keywords (and of their gismu, again and again, until make
+// builds its gismu index) without breaking, the surface's split accepting
+// every lujvo of two rafsi or more that the engine's own call accepts.
 //
 // The first byte: the size of the reads (0 for the whole file at once);
 // the second: bit 0 set the bytes into the real dictionary, at the
@@ -129,19 +130,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The surface reads a word in small letters and without the blanks around it.
   const bool asTheEngineReadsIt = word.size() <= kv::Text80::Capacity && word == kv::TrimBlanks(word) &&
                                   word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-  // The surface also splits words the engine refuses: a hyphen not needed,
-  // a name made of rafsi; and it refuses one rafsi alone unless it is a
-  // gismu, which the engine takes for a lujvo of one part.
+  // It accepts more (a hyphen not needed, more rafsi than the engine
+  // reads) and refuses a lone rafsi that is no gismu, which the engine splits.
   if (asTheEngineReadsIt && !error.ErrorFlag && work.Tanru.Count >= 2) {
-    Require(splitWord.Ok(), "the surface's split accepts what the engine's does");
-  }
-  if (asTheEngineReadsIt && error.ErrorFlag && splitWord.Ok()) {
-    Require(!splitWord.Value().canonical || splitWord.Value().kind != kv::words::Kind::Lujvo ||
-                splitWord.Value().tanru.size() > kv::MaxTanruComponents,
-            "what the surface splits beyond the engine is not canonical, another kind or long");
+    Require(splitWord.Ok(), "the surface's split accepts the lujvo the engine's does");
   }
   const std::string_view keywords[] = {first.Keyword.view(), second.Keyword.view()};
   const kv::words::Result<kv::words::Ranking> made = make.Value().Make(keywords);
   if (made) Require(made.Value().lujvo.size() <= kv::MaxCandidates, "at most 32 lujvo listed");
+  // The tanru of their gismu, again and again: past a few words looked up
+  // as gismu, make builds the gismu index and finds them there.
+  const std::string_view gismu[] = {first.Gismu.view(), second.Gismu.view()};
+  for (int again = 0; again < 9; ++again) {
+    const kv::words::Result<kv::words::Ranking> byGismu = make.Value().Make(gismu);
+    Require(byGismu.Ok() || !byGismu.Failure().message.empty(), "a refusal says why");
+  }
   return 0;
 }

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:--1}
 build=build/fuzz
-all=(key_decoder dictionary_loader split tanru line_editor program cli_input cli)
+all=(key_decoder dictionary_loader split tanru line_editor program cli_input cli check long_tanru)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 

@@ -200,6 +200,21 @@ TEST(CliSplit, ANoteFollowsAWordThatIsNoPlainLujvo) {
   EXPECT_EQ(nlohmann::ordered_json::parse(WithDict({"--json", "split", "spageti"}).out)["kind"], "fu'ivla");
 }
 
+// A word of no letters given on the command line: its line shows it as ""
+// rather than begin with a TAB, which marks the lines of findings alone.
+TEST(CliCheck, AnEmptyWordIsShownAsQuotesNotAsAFinding) {
+  const Ran ran = WithDict({"check", "gerku", " ", "coi"});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out,
+            "gerku\tgismu\n"
+            "\"\"\tno lojban word\n"
+            "\tproblem\tempty\tthere is no letter to read\n"
+            "coi\tcmavo\n"
+            "\trafsi of\tcondi\n"
+            "\tnote\t\"coi\" is also the CVV rafsi of condi, which stands only inside a lujvo\n");
+  EXPECT_EQ(nlohmann::json::parse(WithDict({"--json", "check", ""}).out)["word"], "");
+}
+
 TEST(CliCheck, WritesTheKindThePartsAndEachFinding) {
   const Ran ran = WithDict({"check", "gerzda", "tosmabru", "coi"});
   EXPECT_EQ(ran.status, 1);  // tosmabru is no word

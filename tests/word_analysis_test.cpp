@@ -242,6 +242,32 @@ TEST(AnalyseWord, NamesTheRuleAFailureBreaksAndMendsIt) {
   }
 }
 
+// A stray apostrophe beside a pause: dropping it leaves the pause at an
+// end of the mended form, which is read there (taken off) as when the
+// mended form is typed in turn, never as a pause inside before nothing.
+TEST(AnalyseWord, AMendThatLeavesAPauseAtAnEndReadsItThere) {
+  struct Case {
+    std::string word;
+    std::string mended;
+    WordKind mendedKind;
+  };
+  const Case cases[] = {
+      {"ege.\xCA\xBC", "ege.", WordKind::CmavoCompound},
+      {"ege.'", "ege.", WordKind::CmavoCompound},
+      {"coi.'", "coi.", WordKind::Cmavo},
+      {"'.mi", ".mi", WordKind::Cmavo},
+      {"mi..'", "mi.", WordKind::Cmavo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const WordAnalysis a = Analyse(c.word);
+    EXPECT_EQ(RulesOf(a), "apostrophe") << Describe(a);
+    EXPECT_EQ(a.Mended, c.mended) << Describe(a);
+    EXPECT_EQ(a.MendedKind, c.mendedKind) << Describe(a);
+    EXPECT_EQ(Analyse(c.mended).Kind, c.mendedKind);
+  }
+}
+
 TEST(AnalyseWord, SaysWhereItFallsApartAndWhere) {
   const WordAnalysis tosmabru = Analyse("tosmabru");
   EXPECT_EQ(tosmabru.Words, (std::vector<std::string>{"to", "smabru"}));

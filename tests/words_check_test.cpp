@@ -308,6 +308,41 @@ TEST(SplitVerdicts, ReadsAWordAsPeopleTypeIt) {
   }
 }
 
+// A comma marks a syllable break, as in check: split reads the word as
+// check does, never as if the comma were not there.
+TEST(SplitVerdicts, ASyllableBreakIsReadAsCheckReadsIt) {
+  const struct {
+    std::string_view word;
+    Kind kind;
+    std::string_view rafsi;  // empty for a word refused
+  } cases[] = {
+      {"tamxau", Kind::Lujvo, "tam xau"},
+      {"tamxa,u", Kind::Fuhivla, ""},  // xa,u is two syllables: no rafsi xau
+      {"ger,zda", Kind::Lujvo, "ger zda"},
+      {"so,cyverCpa", Kind::Lujvo, "soc ver cpa"},
+      {"ku\xE2\x80\x98"
+       "eb,o",
+       Kind::CmavoCompound, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word));
+    SplitWord split;
+    const std::optional<Error> error = Shipped().Split(c.word, split);
+    const Result<Checked> checked = Shipped().Check(c.word);
+    ASSERT_TRUE(checked.Ok());
+    EXPECT_EQ(checked.Value().kind, c.kind);
+    EXPECT_EQ(split.kind, c.kind);
+    EXPECT_EQ(error.has_value(), c.rafsi.empty());
+    if (error) {
+      EXPECT_TRUE(WholeCharacters(error->message)) << error->message;
+      continue;
+    }
+    std::string rafsi;
+    for (const Part& p : split.lujvo.parts) rafsi += (rafsi.empty() ? "" : " ") + p.rafsi;
+    EXPECT_EQ(rafsi, c.rafsi);
+  }
+}
+
 TEST(SplitVerdicts, ALujvoOfMoreRafsiThanTheModeReadsIsSplit) {
   const Result<SplitWord> split = Shipped().Split("ki'orgratretrefrinynidysnidu");
   ASSERT_TRUE(split.Ok()) << split.Failure().message;
@@ -367,6 +402,31 @@ TEST(Messages, NeverCutACharacter) {
     EXPECT_TRUE(WholeCharacters(made.Failure().message)) << made.Failure().message;
   }
   EXPECT_GT(refused, 20);
+}
+
+// Bytes of a character beyond ASCII (or a digit) that the translate mode
+// reads into a "rafsi" the dictionary lacks: the message names the
+// character, whole, rather than the mode's "Cannot find" with part of it.
+TEST(Messages, NeverCutACharacterTheModeTakesIntoARafsi) {
+  const struct {
+    std::string_view word;
+    std::string_view message;
+  } cases[] = {
+      {"ba\xDE\x90"
+       "0a",
+       "\"\xDE\x90\" (character 3) is not a lojban letter"},
+      {"ba\xC3\xA9"
+       "a",
+       "\"\xC3\xA9\" (character 3) is not a lojban letter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.word)));
+    SplitWord split;
+    const std::optional<Error> error = Shipped().Split(c.word, split);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, c.message);
+    EXPECT_TRUE(WholeCharacters(error->message));
+  }
 }
 
 }  // namespace

@@ -270,7 +270,13 @@ void WriteCheck(Output& out, Style style, const words::Checked& c) {
     json.EndObject().EndLine();
     return;
   }
-  WriteVisible(out, c.word);
+  // An empty word as "", so that its line does not begin with a TAB as
+  // only the lines of findings do.
+  if (c.word.empty()) {
+    out << "\"\"";
+  } else {
+    WriteVisible(out, c.word);
+  }
   out << '\t' << words::KindName(c.kind);
   const bool known = !c.parts.empty() && std::all_of(c.parts.begin(), c.parts.end(),
                                                      [](const words::Piece& p) { return !p.gismu.empty(); });

@@ -36,6 +36,7 @@ constexpr std::string_view Help =
     "check   says what kind of lojban word each word is: gismu, lujvo, fu'ivla,\n"
     "        cmevla (a name), cmavo, cmavo compound, or no lojban word; prints\n"
     "          WORD<TAB>KIND[<TAB>PARTS<TAB>KEYWORDS<TAB>gismu]\n"
+    "        (a WORD of no letters as \"\")\n"
     "        and after it lines that begin with a TAB:  problem RULE MESSAGE,\n"
     "        mended FORM KIND, canonical FORM, score N, best LUJVO SCORE,\n"
     "        words A + B (what it falls apart into), rafsi of GISMU, note TEXT.\n"

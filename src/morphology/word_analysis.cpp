@@ -446,8 +446,9 @@ void Analyser::SetParts(WordAnalysis& a, const std::vector<RafsiPiece>& pieces) 
 
 void Analyser::OfferMend(WordAnalysis& a, const std::string& mended) {
   if (mended.empty() || mended == a.Word) return;
-  TypedWord word;
-  word.Text = mended;
+  // Read as typed, so that a pause the mend leaves at an end is one there,
+  // as it is when the mended form is checked in turn.
+  const TypedWord word = NormaliseTypedWord(mended);
   Analyser fresh(tables_, lookup_, options_);
   const WordAnalysis check = fresh.Analyse(word);
   if (!check.Valid()) return;

@@ -483,6 +483,11 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
       refused = SplitLikeTheMode(s, typed.Text);
     }
   }
+  // A comma's syllable break is read by the word analysis alone (ta,u is
+  // no tau): the mode, which reads the letters without it, does not decide
+  // a lujvo so written.
+  const bool breaks = typedRead && !typed.SyllableBreaks.empty();
+  if (breaks && !refused && w.Tanru.Count >= 2) refused = Error{"Invalid form for lujvo"};
   if (!refused && w.Tanru.Count >= 2) {
     into.word.assign(word);
     FillBuilt(s, options.details, into.lujvo);
@@ -497,8 +502,11 @@ std::optional<Error> SplitWithoutMeanings(Engine::State& s, std::string_view giv
     return std::nullopt;
   }
   // The rules built the word from its rafsi, and the dictionary lacks one
-  // of them: a lujvo, which the word analysis would only read again.
-  if (refused && w.TypedWordScore > 0) {
+  // of them: a lujvo, which the word analysis would only read again.  Not
+  // so when a "rafsi" holds a byte of a character beyond ASCII or a digit:
+  // the mode's message would quote part of a character, or not say what is
+  // wrong.
+  if (refused && w.TypedWordScore > 0 && !HoldsByteAbove127OrDigit(word) && !breaks) {
     into.kind = Kind::Lujvo;
     return refused;
   }
@@ -632,14 +640,15 @@ void FillListings(const Glossary* glossary, std::string_view word, std::vector<L
   return message;
 }
 
-std::optional<Error> Engine::Split(std::string_view given, SplitWord& into, SplitOptions options) {
+std::optional<Error> Engine::Split(std::string_view word, SplitWord& into, SplitOptions options) {
   State& s = *state_;
   // What a refusal before the analysis leaves is not the last word's verdict.
   ClearVerdict(into);
   into.lujvo.listings.clear();
-  std::optional<Error> error = SplitWithoutMeanings(s, given, into, options);
+  std::optional<Error> error = SplitWithoutMeanings(s, word, into, options);
   if (error) {
     if (error->message.starts_with("Cannot find \"")) {
+      // The rafsi read before the message is moved: arguments are evaluated in any order.
       const std::string rafsi = MissingRafsi(error->message);
       error->message = WithCmavoHint(std::move(error->message), rafsi, true);
     }
