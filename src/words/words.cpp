@@ -188,11 +188,14 @@ void FillLujvo(const LongWord& formed, bool details, Lujvo& out) {
 
 namespace {
 
-// A rafsi or hyphen into a string of the room it has (every string holds
-// 15 bytes in itself): no call for the copy.
+// A short text into a string that most often holds one of its length
+// already (the same part of the lujvo before): then no call for the copy.
 void AssignShort(std::string& to, const char* text, std::size_t length) {
-  to.clear();
-  for (std::size_t k = 0; k < length; ++k) to.push_back(text[k]);
+  if (to.size() != length) {
+    to.assign(text, length);
+    return;
+  }
+  for (std::size_t k = 0; k < length; ++k) to[k] = text[k];
 }
 
 }  // namespace
