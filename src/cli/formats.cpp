@@ -24,8 +24,9 @@ constexpr std::array<bool, 256> ShownAsIs = [] {
 // Text from outside (the input, the dictionary) with its control bytes
 // escaped, so that the terminal that shows it takes none as a command.
 void WriteVisible(Output& out, std::string_view text) {
-  // Most texts are short and need no escape: copied in one piece.
-  if (text.size() <= Output::MaxRoom) {
+  // Most texts are short and need no escape: copied in one piece.  (Longer
+  // ones VisiblePrefix reads eight bytes at a step.)
+  if (text.size() <= 16) {
     char* at = out.Room(text.size());
     bool plain = true;
     for (const char c : text) {
