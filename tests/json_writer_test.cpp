@@ -272,6 +272,61 @@ TEST(JsonForms, CheckWritesEveryFieldInOrder) {
             Dump({{"word", Odd("w")}, {"error", Odd("e")}}));
 }
 
+// A listed lujvo whose texts are plain goes out in one piece; one odd byte
+// in any one text, or a word too long for the piece, sends it the value by
+// value way: the same JSON each time.
+TEST(JsonForms, ARankedLujvoIsWrittenAsDumpWritesItWhicheverTextIsOdd) {
+  const auto plain = [] {
+    words::Lujvo l;
+    l.word = "gerzda";
+    l.score = -26622;
+    l.parts = {{"ger", {1, "CVC"}, ""}, {"zda", {2, "CCV"}, "y"}, {"", {0, "?"}, ""}};
+    l.terms = {{6, 26000}, {-1, 0}, {0, 500}, {12, 120}, {2147483647, -2147483647}};
+    return l;
+  };
+  const auto json = [](const words::Lujvo& l) {
+    Ordered rafsi = Ordered::array(), forms = Ordered::array(), hyphens = Ordered::array();
+    for (const words::Part& p : l.parts) {
+      rafsi.push_back(p.rafsi);
+      forms.push_back(std::string(p.form.name));
+      hyphens.push_back(p.hyphen);
+    }
+    const auto term = [](const words::Term& t) { return Ordered{{"count", t.count}, {"points", t.points}}; };
+    return Ordered{{"word", l.word},
+                   {"score", l.score},
+                   {"rafsi", rafsi},
+                   {"forms", forms},
+                   {"hyphens", hyphens},
+                   {"terms",
+                    {{"length", term(l.terms.length)},
+                     {"apostrophes", term(l.terms.apostrophes)},
+                     {"hyphens", term(l.terms.hyphens)},
+                     {"rafsi forms", term(l.terms.rafsiForms)},
+                     {"vowels", term(l.terms.vowels)}}},
+                   {"listed", false}};
+  };
+  std::vector<words::Lujvo> cases(7, plain());
+  cases[1].word = Odd("gerzda");
+  cases[2].parts[1].rafsi = Odd("zda");
+  cases[3].parts[2].hyphen = "\x7f";
+  cases[4].parts[0].form.name = "C\"C";
+  cases[5].word = std::string(2000, 'x');  // longer than the piece
+  cases[6].parts.clear();
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    words::Ranking ranking;
+    ranking.formed = 3;
+    ranking.lujvo = {cases[k], plain()};
+    const Ordered expected = {{"tanru", Ordered::array()},
+                              {"keywords", Ordered::array()},
+                              {"gismu", Ordered::array()},
+                              {"count", 3},
+                              {"lujvo", {json(cases[k]), json(plain())}}};
+    EXPECT_EQ(Written([&](Output& out) { WriteRanking(out, Style::Json, ranking, {}, true); }),
+              Dump(expected))
+        << "case " << k;
+  }
+}
+
 TEST(JsonForms, RankingAndItsRefusalWriteEveryFieldInOrder) {
   words::Ranking ranking;
   ranking.tanru = {{Odd("DOG"), Odd("gerku")}, {"", ""}};

@@ -1,6 +1,7 @@
 #include "cli/formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,9 +14,30 @@ namespace kv::cli {
 
 namespace {
 
+// The bytes VisiblePrefix lets through at once.
+constexpr std::array<bool, 256> ShownAsIs = [] {
+  std::array<bool, 256> shown{};
+  for (std::size_t c = 0x20; c < 0x7F; ++c) shown[c] = c != '\\';
+  return shown;
+}();
+
 // Text from outside (the input, the dictionary) with its control bytes
 // escaped, so that the terminal that shows it takes none as a command.
 void WriteVisible(Output& out, std::string_view text) {
+  // Most texts are short and need no escape: copied in one piece.  (Longer
+  // ones VisiblePrefix reads eight bytes at a step.)
+  if (text.size() <= 16) {
+    char* at = out.Room(text.size());
+    bool plain = true;
+    for (const char c : text) {
+      plain &= ShownAsIs[static_cast<unsigned char>(c)];
+      *at++ = c;
+    }
+    if (plain) {
+      out.Wrote(at);
+      return;
+    }
+  }
   while (!text.empty()) {
     const std::size_t shown = VisiblePrefix(text);
     out << text.substr(0, shown);
@@ -61,9 +83,9 @@ void WriteTanruJson(JsonWriter& json, const std::vector<words::Entry>& tanru) {
 
 // Ten numbers under keys of their own, written as a text line is, in one
 // piece: as values one by one they would be most of a ranking's cost.
-void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
-  char text[320];  // the keys' 156 bytes and ten numbers of at most 11
-  char* at = text;
+// Into at (TermsRoom bytes); where they end.
+constexpr std::size_t TermsRoom = 320;  // the keys' 156 bytes and ten numbers of at most 11
+char* PutTerms(char* at, const words::ScoreTerms& t) {
   auto put = [&at]<std::size_t N>(const char(&fragment)[N]) {
     std::memcpy(at, fragment, N - 1);
     at += N - 1;
@@ -81,7 +103,64 @@ void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
   term(",\"rafsi forms\":{\"count\":", t.rafsiForms);
   term(",\"vowels\":{\"count\":", t.vowels);
   put("}");
-  json.Raw(std::string_view(text, static_cast<std::size_t>(at - text)));
+  return at;
+}
+
+void WriteTermsJson(JsonWriter& json, const words::ScoreTerms& t) {
+  char text[TermsRoom];
+  json.Raw(std::string_view(text, static_cast<std::size_t>(PutTerms(text, t) - text)));
+}
+
+// A listed lujvo's word, score, parts and terms as members of its object,
+// put together in one piece: false, with nothing written, when a text of
+// them needs an escape or they do not fit the piece.
+bool WriteLujvoMembers(JsonWriter& json, const words::Lujvo& l) {
+  constexpr std::size_t Room = 1024;
+  // The keys, the score and the terms.
+  constexpr std::size_t Fixed = 80 + TermsRoom;
+  std::size_t bytes = Fixed + l.word.size();
+  for (const words::Part& p : l.parts) bytes += p.rafsi.size() + p.form.name.size() + p.hyphen.size() + 9;
+  if (bytes > Room) return false;
+  char text[Room];
+  char* at = text;
+  bool plain = true;
+  auto put = [&at]<std::size_t N>(const char(&fragment)[N]) {
+    std::memcpy(at, fragment, N - 1);
+    at += N - 1;
+  };
+  auto quoted = [&at, &plain](std::string_view value) {
+    *at++ = '"';
+    for (const char c : value) {
+      plain &= PlainJsonBytes[static_cast<unsigned char>(c)];
+      *at++ = c;
+    }
+    *at++ = '"';
+  };
+  auto list = [&at, &quoted, &l](auto field) {
+    *at++ = '[';
+    bool first = true;
+    for (const words::Part& p : l.parts) {
+      if (!first) *at++ = ',';
+      first = false;
+      quoted(field(p));
+    }
+    *at++ = ']';
+  };
+  put("\"word\":");
+  quoted(l.word);
+  put(",\"score\":");
+  at = Output::Decimal(at, l.score);
+  put(",\"rafsi\":");
+  list(RafsiOf);
+  put(",\"forms\":");
+  list(FormOf);
+  put(",\"hyphens\":");
+  list(HyphenOf);
+  if (!plain) return false;
+  put(",\"terms\":");
+  at = PutTerms(at, l.terms);
+  json.Members(std::string_view(text, static_cast<std::size_t>(at - text)));
+  return true;
 }
 
 // {"word":WORD,"score":SCORE}
@@ -343,9 +422,12 @@ void WriteRanking(Output& out, Style style, const words::Ranking& ranking, const
     WriteTanruJson(json, ranking.tanru);
     json.Key("count").Number(ranking.formed).Key("lujvo").BeginArray();
     for (const words::Lujvo& l : ranking.lujvo) {
-      json.BeginObject().Key("word").String(l.word).Key("score").Number(l.score);
-      WritePartsJson(json, l.parts);
-      WriteTermsJson(json.Key("terms"), l.terms);
+      json.BeginObject();
+      if (!WriteLujvoMembers(json, l)) {
+        json.Key("word").String(l.word).Key("score").Number(l.score);
+        WritePartsJson(json, l.parts);
+        WriteTermsJson(json.Key("terms"), l.terms);
+      }
       if (marked) WriteMarkJson(json, l);
       json.EndObject();
     }

@@ -110,6 +110,15 @@ class JsonWriter {
     out_ << json;
     return *this;
   }
+  // Members of the innermost object already written as JSON, whole: keys
+  // and their values.
+  JsonWriter& Members(std::string_view json) {
+    if (!first_) out_ << ',';
+    out_ << json;
+    first_ = false;
+    afterKey_ = false;
+    return *this;
+  }
   // An array of the texts of a list, each of them text(item).
   template <typename List, typename Text>
   JsonWriter& Strings(const List& list, Text text) {

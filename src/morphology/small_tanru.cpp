@@ -262,6 +262,13 @@ std::size_t SmallTanruFormer::Spell(std::size_t i, char* out) const {
   return used + last.length;
 }
 
+void SmallTanruFormer::Pieces(std::size_t i, std::array<const Option*, MaxParts>& options,
+                              std::array<char, MaxParts>& hyphens) const {
+  const std::array<std::uint8_t, MaxParts> at = Unpack(list_[i].choice);
+  hyphens = Hyphens(list_[i].choice, at);
+  for (std::size_t p = 0; p < parts_; ++p) options[p] = &options_[p][at[p]];
+}
+
 void SmallTanruFormer::Describe(std::size_t i, LongWord& word) const {
   const std::array<std::uint8_t, MaxParts> at = Unpack(list_[i].choice);
   const std::array<char, MaxParts> hyphens = Hyphens(list_[i].choice, at);

@@ -68,6 +68,13 @@ class SmallTanruFormer {
   // Listed word i whole, as LongTanruFormer gives a word: text, score,
   // terms, and each part's rafsi, form, slot and hyphen.
   void Describe(std::size_t i, LongWord& word) const;
+  // The parts of the tanru formed.
+  [[nodiscard]] std::size_t PartCount() const { return parts_; }
+  // Listed word i's rafsi, each part's option and the hyphen after it (NUL
+  // for none): what Describe gives, for a caller that fills records of its
+  // own without a LongWord between.
+  void Pieces(std::size_t i, std::array<const Option*, MaxParts>& options,
+              std::array<char, MaxParts>& hyphens) const;
 
  private:
   struct Junction {

@@ -38,11 +38,11 @@ struct Engine::State {
   // preparedAt[entry] is 1 + its place in prepared, 0 before.
   std::vector<SmallTanruFormer::PreparedPart> prepared;
   std::vector<std::uint16_t> preparedAt;
-  int gismuLookups = 0;                 // by reading the entries, before the gismu index is worth building
-  LongWord described;                   // a word of the last formation, being filled in
-  std::string lowered;                  // a word in small letters
-  Ranking ranking;                      // a ranking made on the way to another result
-  std::vector<std::string> spareWords;  // of lujvo taken off the end of a list, their room kept
+  int gismuLookups = 0;           // by reading the entries, before the gismu index is worth building
+  LongWord described;             // a word of the last formation, being filled in
+  std::string lowered;            // a word in small letters
+  Ranking ranking;                // a ranking made on the way to another result
+  std::vector<Lujvo> spareLujvo;  // taken off the end of a list, their room kept
   std::unique_ptr<KeywordSearch> keywords;  // made once enough keywords were looked up
   int keywordLookups = 0;
   std::optional<Glossary> glossary;  // read when a caller asks for meanings
@@ -73,15 +73,17 @@ struct Engine::State {
 // The list made n long, the texts of the words taken off its end kept in
 // spare with their room and given back when it grows: a list filled again
 // and again allocates nothing once its texts have grown.
-inline void ResizeKeeping(std::vector<Lujvo>& list, std::size_t n, std::vector<std::string>& spare) {
+// Every field of a lujvo taken back from spare is written again by its filler.
+inline void ResizeKeeping(std::vector<Lujvo>& list, std::size_t n, std::vector<Lujvo>& spare) {
   while (list.size() > n) {
-    spare.push_back(std::move(list.back().word));
+    spare.push_back(std::move(list.back()));
     list.pop_back();
   }
   while (list.size() < n) {
-    list.emplace_back();
-    if (!spare.empty()) {
-      list.back().word.swap(spare.back());
+    if (spare.empty()) {
+      list.emplace_back();
+    } else {
+      list.push_back(std::move(spare.back()));
       spare.pop_back();
     }
   }
@@ -111,6 +113,9 @@ void AssignPart(const GismuEntry& entry, TanruPart& part);
 // A word formed as a surface lujvo: its text and score, and with details
 // its parts and the terms of its score.
 void FillLujvo(const LongWord& formed, bool details, Lujvo& out);
+// Listed word i of the small method as FillLujvo fills it with details from
+// its Describe, without the LongWord between.
+void FillSmallLujvo(const SmallTanruFormer& small, std::size_t i, Lujvo& out);
 
 // Entry j (from 1) of the list FormAllLujvo left, with what it is made of.
 void FillFromCandidates(const TanruRecord& tanru, const CandidateList& candidates, int j, Lujvo& out);

@@ -129,7 +129,7 @@ void FormByRecord(Engine::State& s, std::size_t list, bool details, Ranking& int
   FormAllLujvo(s.lexicon.clusters, w.Tanru, w.Candidates, w.TypedWord, w.TypedWordScore, w.LujvoFormedCount);
   into.formed = static_cast<std::uint64_t>(w.LujvoFormedCount);
   const std::size_t listed = std::min<std::size_t>(list, static_cast<std::size_t>(w.Candidates.Count));
-  ResizeKeeping(into.lujvo, listed, s.spareWords);
+  ResizeKeeping(into.lujvo, listed, s.spareLujvo);
   for (std::size_t j = 0; j < listed; ++j) {
     FillFromCandidates(w.Tanru, w.Candidates, static_cast<int>(j + 1), into.lujvo[j]);
     if (!details) {
@@ -209,13 +209,12 @@ std::optional<Error> MakeWithoutMeanings(Engine::State& s, std::span<const std::
   if (FormSmall(s, options, list)) {
     const SmallTanruFormer& small = s.Small();
     into.formed = small.Formed();
-    ResizeKeeping(into.lujvo, small.Listed(), s.spareWords);
+    ResizeKeeping(into.lujvo, small.Listed(), s.spareLujvo);
     std::array<char, SmallTanruFormer::MaxLetters> text{};
     for (std::size_t i = 0; i < small.Listed(); ++i) {
       Lujvo& out = into.lujvo[i];
       if (options.details) {
-        small.Describe(i, s.described);
-        FillLujvo(s.described, true, out);
+        FillSmallLujvo(small, i, out);
       } else {
         out.word.assign(text.data(), small.Spell(i, text.data()));
         out.score = small.Score(i);
@@ -237,7 +236,7 @@ std::optional<Error> MakeWithoutMeanings(Engine::State& s, std::span<const std::
   const LongFormation& formed =
       options.cmevla ? s.Longer().Cmevla(parts, list, s.Names()) : s.Longer().Lujvo(parts, list);
   into.formed = formed.Formed;
-  ResizeKeeping(into.lujvo, formed.Best.size(), s.spareWords);
+  ResizeKeeping(into.lujvo, formed.Best.size(), s.spareLujvo);
   for (std::size_t i = 0; i < formed.Best.size(); ++i)
     FillLujvo(formed.Best[i], options.details, into.lujvo[i]);
   return std::nullopt;

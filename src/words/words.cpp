@@ -186,6 +186,51 @@ void FillLujvo(const LongWord& formed, bool details, Lujvo& out) {
   }
 }
 
+namespace {
+
+// A short text into a string that most often holds one of its length
+// already (the same part of the lujvo before): then no call for the copy.
+void AssignShort(std::string& to, const char* text, std::size_t length) {
+  if (to.size() != length) {
+    to.assign(text, length);
+    return;
+  }
+  for (std::size_t k = 0; k < length; ++k) to[k] = text[k];
+}
+
+}  // namespace
+
+void FillSmallLujvo(const SmallTanruFormer& small, std::size_t i, Lujvo& out) {
+  std::array<const SmallTanruFormer::Option*, SmallTanruFormer::MaxParts> options{};
+  std::array<char, SmallTanruFormer::MaxParts> hyphens{};
+  small.Pieces(i, options, hyphens);
+  const std::size_t n = small.PartCount();
+  std::array<char, SmallTanruFormer::MaxLetters> text{};
+  const std::size_t length = small.Spell(i, text.data());
+  out.word.assign(text.data(), length);
+  out.score = small.Score(i);
+  kv::ScoreTerms t;
+  out.parts.resize(n);
+  for (std::size_t p = 0; p < n; ++p) {
+    const SmallTanruFormer::Option& o = *options[p];
+    const RafsiFormInfo& form = FormInfo(o.form);
+    t.Apostrophes += form.Apostrophe ? 1 : 0;
+    t.FormWeights += form.Weight;
+    t.Vowels += form.Vowels;
+    Part& to = out.parts[p];
+    AssignShort(to.rafsi, o.letters.data(), o.length);
+    to.form = Form{o.form, form.Name};
+    if (hyphens[p] != '\0') {
+      ++t.Hyphens;
+      AssignShort(to.hyphen, &hyphens[p], 1);
+    } else {
+      to.hyphen.clear();
+    }
+  }
+  t.Length = static_cast<int>(length);
+  out.terms = TermsOfScore(t);
+}
+
 ScoreTerms TermsOfParts(const std::vector<Part>& parts, std::size_t length) {
   kv::ScoreTerms t;
   for (const Part& p : parts) {
