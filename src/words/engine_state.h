@@ -102,6 +102,16 @@ class EngineRafsi : public RafsiLookup {
 // The surface's name of the analysis' kind of word.
 Kind KindOf(WordKind kind);
 
+// The dictionary's gismu (in capitals) as lojban is written: in small letters.
+void AssignLower(std::string& out, std::string_view text);
+
+// The form of a rafsi by its code, and the terms of a score, as the surface gives them.
+Form FormOf(std::uint8_t code);
+ScoreTerms TermsOfScore(const kv::ScoreTerms& terms);
+
+// The tanru the records hold as the surface's entries.
+void FillTanru(const TanruRecord& tanru, std::vector<Entry>& out);
+
 // Entry i (from 1) as the surface gives it: keyword in capitals, gismu in
 // small letters; empty texts for 0.
 Entry EntryOf(const Dictionary& dictionary, std::int16_t i);

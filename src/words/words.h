@@ -263,7 +263,7 @@ class Engine {
   // The same into a result of the caller's, whose buffers are reused; the
   // error, or nothing when the word was split (see SplitWord for what it
   // holds of a word refused).
-  std::optional<Error> Split(std::string_view given, SplitWord& into, SplitOptions options = {});
+  std::optional<Error> Split(std::string_view word, SplitWord& into, SplitOptions options = {});
 
   // What kind of lojban word a text of at most MaxCheckLetters characters
   // is, as people type it: curly and modifier apostrophes (’ ‘ ʼ) and h
