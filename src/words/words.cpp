@@ -214,7 +214,13 @@ void FillSmallLujvo(const SmallTanruFormer& small, std::size_t i, Lujvo& out) {
     to.form = Form{o.form, form.Name};
     if (hyphens[p] != '\0') {
       ++t.Hyphens;
-      AssignShort(to.hyphen, &hyphens[p], 1);
+      // One letter: set in place, or the string made of it (GCC 12 takes
+      // a one-byte copy of a local array for an overlapping one).
+      if (to.hyphen.size() == 1) {
+        to.hyphen[0] = hyphens[p];
+      } else {
+        to.hyphen.assign(1, hyphens[p]);
+      }
     } else {
       to.hyphen.clear();
     }
