@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lexicon/glossary.h"
+#include "lexicon/glossary_wordings.h"
 
 namespace kv {
 namespace {
@@ -103,7 +104,12 @@ TEST(GlossaryFile, ReachesEveryGismuAndCmavoOfTheLists) {
     }
     EXPECT_FALSE(found->IsCmavo);
     EXPECT_EQ(found->Keyword, Cut(line, 21, 40));
-    EXPECT_EQ(found->Definition, Cut(line, 63, 158));
+    // The list's definition, or the glossary's own wording of it.
+    std::string definition = Cut(line, 63, 158);
+    for (const GlossaryWording& w : GlossaryWordings) {
+      if (w.gismu == word && w.field == 2) definition = std::string(w.text);
+    }
+    EXPECT_EQ(found->Definition, definition);
     EXPECT_FALSE(found->Definition.empty());
     ++gismu;
   }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "lexicon/glossary.h"
+#include "lexicon/glossary_wordings.h"
 
 namespace {
 
@@ -103,6 +104,15 @@ void ReadGismu(const char* path, std::vector<Entry>& entries, std::vector<std::s
                        kv::GlossaryGismu,
                        {Columns(line, 21, 40), hint, Columns(line, 63, 159), Columns(line, 169)},
                        Origin(path, i)});
+  }
+}
+
+void UseOwnWordings(std::vector<Entry>& entries) {
+  for (Entry& e : entries) {
+    if (e.kind != kv::GlossaryGismu) continue;
+    for (const kv::GlossaryWording& w : kv::GlossaryWordings) {
+      if (w.gismu == e.word && w.field < e.fields.size()) e.fields[w.field] = std::string(w.text);
+    }
   }
 }
 
@@ -194,6 +204,7 @@ int main(int argc, char** argv) {
   std::vector<Entry> entries;
   std::vector<std::string> cmavoOfGismuList;
   ReadGismu(argv[1], entries, cmavoOfGismuList);
+  UseOwnWordings(entries);
   const std::size_t gismuCount = entries.size();
   ReadCmavo(argv[2], entries);
   const std::size_t cmavoCount = entries.size() - gismuCount;

@@ -14,7 +14,8 @@ namespace kv {
 // the engine that reads words as typed.)
 constexpr bool IsLojbanVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 constexpr bool IsVowelOrY(char c) { return IsLojbanVowel(c) || c == 'y'; }
-// b c d f g j k l m n p r s t v x z, small letters only.
+// The seventeen consonants of the alphabet (every letter but the five
+// vowels, y, h, q and w), small letters only.
 constexpr bool IsLojbanConsonant(char c) {
   switch (c) {
     case 'b':
