@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "support/cli_run.h"
 #include "support/memory_streams.h"
 
 namespace kv::cli {
@@ -19,24 +20,10 @@ namespace {
 const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
 const std::string Cmavo = KV_DATA_DIR "/RAFDATA.ENG";
 
-struct Ran {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Ran = test::CliRun;
 
-Ran RunCli(std::vector<std::string> arguments, const std::string& input = "") {
-  test::MemorySink sink;
-  test::MemorySink errors;
-  test::MemorySource source(input);
-  Output out(sink);
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  Ran ran;
-  ran.status = Run(views, source, out, errors);
-  EXPECT_TRUE(OutputWritten(out, sink, errors));
-  ran.out = sink.text;
-  ran.err = errors.text;
-  return ran;
+Ran RunCli(const std::vector<std::string>& arguments, const std::string& input = "") {
+  return test::RunCliOn(arguments, input);
 }
 
 Ran WithDict(std::vector<std::string> arguments, const std::string& input = "") {

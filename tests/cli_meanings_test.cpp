@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "support/cli_run.h"
 #include "support/memory_streams.h"
 
 namespace kv::cli {
@@ -21,11 +22,7 @@ using Json = nlohmann::ordered_json;
 const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
 const std::string GismuDict = KV_DATA_DIR "/gismu/RAFDATA.ENG";
 
-struct Ran {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Ran = test::CliRun;
 
 // The CLI on the default dictionary (its glossary beside it) unless the
 // arguments name another.
@@ -33,17 +30,7 @@ Ran Cli(std::vector<std::string> arguments, const std::string& input = "") {
   if (std::find(arguments.begin(), arguments.end(), "--dict") == arguments.end()) {
     arguments.insert(arguments.begin(), {"--dict", Dict});
   }
-  test::MemorySink sink;
-  test::MemorySink errors;
-  test::MemorySource source(input);
-  Output out(sink);
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  Ran ran;
-  ran.status = Run(views, source, out, errors);
-  EXPECT_TRUE(OutputWritten(out, sink, errors));
-  ran.out = sink.text;
-  ran.err = errors.text;
-  return ran;
+  return test::RunCliOn(arguments, input);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

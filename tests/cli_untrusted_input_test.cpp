@@ -13,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "support/cli_run.h"
 #include "support/memory_streams.h"
 
 namespace kv::cli {
@@ -20,24 +21,11 @@ namespace {
 
 const std::string Dict = KV_DATA_DIR "/RAFDATA.ENG";
 
-struct Ran {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Ran = test::CliRun;
 
 Ran RunOn(std::vector<std::string> arguments, test::MemorySource& source, const std::string& dict = Dict) {
   arguments.insert(arguments.begin(), {"--dict", dict});
-  test::MemorySink sink;
-  test::MemorySink errors;
-  Output out(sink);
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  Ran ran;
-  ran.status = Run(views, source, out, errors);
-  EXPECT_TRUE(OutputWritten(out, sink, errors));
-  ran.out = sink.text;
-  ran.err = errors.text;
-  return ran;
+  return test::RunCliOn(arguments, source);
 }
 
 Ran RunCli(std::vector<std::string> arguments, const std::string& input = "") {
