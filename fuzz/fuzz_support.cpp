@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/visible_text.h"
 #include "support/memory_text_file.h"
 
 namespace kv::fuzz {
@@ -16,6 +17,15 @@ void Require(bool holds, const char* property) {
   if (holds) return;
   std::fprintf(stderr, "fuzz property broken: %s\n", property);
   std::abort();
+}
+
+bool ValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Piece piece = Utf8PieceAt(text);
+    if (!piece.valid) return false;
+    text.remove_prefix(piece.length);
+  }
+  return true;
 }
 
 namespace {

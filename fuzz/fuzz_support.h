@@ -18,6 +18,9 @@ namespace kv::fuzz {
 // keeps the input and the replay test fails.
 void Require(bool holds, const char* property);
 
+// Whether the text is whole UTF-8: every character valid, none cut.
+bool ValidUtf8(std::string_view text);
+
 // data/RAFDATA.ENG: where it is, and its bytes.
 std::string RealDictionaryPath();
 const std::string& RealDictionaryBytes();

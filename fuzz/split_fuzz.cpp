@@ -26,16 +26,8 @@
 namespace {
 
 using kv::fuzz::Require;
+using kv::fuzz::ValidUtf8;
 namespace words = kv::words;
-
-bool ValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const kv::Utf8Piece piece = kv::Utf8PieceAt(text);
-    if (!piece.valid) return false;
-    text.remove_prefix(piece.length);
-  }
-  return true;
-}
 
 std::string Spelled(const words::Lujvo& lujvo) {
   std::string spelled;
