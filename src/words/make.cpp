@@ -184,20 +184,7 @@ bool FormSmall(Engine::State& s, const MakeOptions& options, std::size_t list) {
   return small.Form(std::span<const SmallTanruFormer::PreparedPart* const>(prepared.data(), n), list);
 }
 
-}  // namespace
-
-Result<Ranking> Engine::Make(std::span<const std::string_view> words, const MakeOptions& options) {
-  Ranking ranking;
-  if (auto error = Make(words, ranking, options)) return *std::move(error);
-  return ranking;
-}
-
-Result<Ranking> Engine::Make(std::initializer_list<std::string_view> words, const MakeOptions& options) {
-  return Make(std::span<const std::string_view>(words.begin(), words.size()), options);
-}
-
-namespace {
-
+// The ranking of the tanru, without the glossary's listings.
 std::optional<Error> MakeWithoutMeanings(Engine::State& s, std::span<const std::string_view> given,
                                          Ranking& into, const MakeOptions& options) {
   std::size_t list = 0;
@@ -243,6 +230,16 @@ std::optional<Error> MakeWithoutMeanings(Engine::State& s, std::span<const std::
 }
 
 }  // namespace
+
+Result<Ranking> Engine::Make(std::span<const std::string_view> words, const MakeOptions& options) {
+  Ranking ranking;
+  if (auto error = Make(words, ranking, options)) return *std::move(error);
+  return ranking;
+}
+
+Result<Ranking> Engine::Make(std::initializer_list<std::string_view> words, const MakeOptions& options) {
+  return Make(std::span<const std::string_view>(words.begin(), words.size()), options);
+}
 
 std::optional<Error> Engine::Make(std::span<const std::string_view> given, Ranking& into,
                                   const MakeOptions& options) {
