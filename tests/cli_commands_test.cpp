@@ -28,7 +28,7 @@ Ran RunCli(const std::vector<std::string>& arguments, const std::string& input =
 
 Ran WithDict(std::vector<std::string> arguments, const std::string& input = "") {
   arguments.insert(arguments.begin(), {"--dict", Dict});
-  return RunCli(std::move(arguments), input);
+  return RunCli(arguments, input);
 }
 
 // make's output of standard input without the tanru that ends each # line
